@@ -23,7 +23,7 @@ if [ "$fuzz_seconds" -gt 0 ]; then
     echo "== $name for ${fuzz_seconds}s"
     # New inputs go to a scratch corpus; the kept one stays as committed.
     "$fuzzer" "$work" "$kept" -max_total_time="$fuzz_seconds" -malloc_limit_mb=64 -rss_limit_mb=2048 \
-      -print_final_stats=0 2>&1 | tail -n 3
+      -artifact_prefix="$root/build/fuzz/" -print_final_stats=0 2>&1 | tail -n 3
     rm -rf "$work"
   done
 fi

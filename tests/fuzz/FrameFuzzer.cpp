@@ -56,14 +56,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (;;) {
         try {
             mms::MMSIncomingMessage message = mms::MMSIncomingMessage::readFrom(in);
-            // A frame that was read must encode back to a frame of the same length word.
+            // A frame that was read encodes back to the same parts (a lone empty part aside,
+            // which an outgoing message writes as no part at all).
             mms::MMSOutgoingMessage copy(message.getType(), message.getStatus());
             for (std::int32_t i = 0; i < message.getPartCount(); ++i) {
                 if (i > 0)
                     copy.endPart();
                 copy.writeBytes(message.getPart(i));
             }
-            if (message.getPartCount() > 0 && copy.getPartCount() != message.getPartCount())
+            const bool loneEmptyPart = message.getPartCount() == 1 && message.getPart(0).empty();
+            if (!loneEmptyPart && copy.getPartCount() != message.getPartCount())
                 std::abort();
             readEveryWay(message);
         } catch (const std::exception&) {
