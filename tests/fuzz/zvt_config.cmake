@@ -1,0 +1,1 @@
+casino_fuzzer(fuzz_config ConfigFuzzer.cpp zvt)

@@ -1,0 +1,11 @@
+#include "ConfigManager.h"
+
+namespace zvt {
+
+ConfigStore& ConfigManager::store()
+{
+    static ConfigStore theStore;
+    return theStore;
+}
+
+}  // namespace zvt

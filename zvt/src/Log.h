@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+
+namespace zvt {
+
+class ExitHandler;
+class MessageBoxPresenter;
+
+// "LogFile.txt" in the working directory, and the two grades of error report.
+//
+// Error formats begin "%s(%d) : " with the source name (written like zvt/src/Log) and the line
+// as their first two arguments. The formats are the program's own literals; a text taken from
+// configuration is never passed as a format here (see formatChecked).
+class Log {
+public:
+    static constexpr std::size_t kLineBufferSize = 4096;
+    static constexpr std::size_t kErrorBufferSize = 8192;
+    static constexpr const char* kFileName = "LogFile.txt";
+
+    // Opens the log, replacing an old file; falls back to standard output. Always true.
+    static bool initialize();
+    static void closeLog();
+
+    // Writes one line (cut to the line buffer) and flushes it, so the log survives a crash.
+    // Without an open log it does nothing.
+    static void logMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+    // Logs "Nonfatal Error: " and the text; play goes on.
+    static void reportNonfatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+    // Logs "Fatal Error: " and the text, shows it in a box titled "Error" and takes the orderly
+    // exit. Without a registered exit handler, or when it returns, the process ends here.
+    [[noreturn]] static void reportFatal(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+    // Neither is owned; pass nullptr to unregister.
+    static void setMessageBoxPresenter(MessageBoxPresenter* presenter);
+    static void setExitHandler(ExitHandler* handler);
+};
+
+}  // namespace zvt
