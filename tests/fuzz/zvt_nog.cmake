@@ -1,0 +1,1 @@
+casino_fuzzer(fuzz_nog NogFuzzer.cpp zvt_nog)
