@@ -1,6 +1,6 @@
+#include "CasinoDispatcher.h"
 #include "CommandLine.h"
 #include "MMSMessageServer.h"
-#include "RefusingDispatcher.h"
 #include "ServerLog.h"
 #include "ServerSender.h"
 
@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     }
 
     static kelvary::ServerSender sender(server.connection());
-    static kelvary::RefusingDispatcher dispatcher(sender);
+    static kelvary::CasinoDispatcher dispatcher(sender);
     std::thread session([] { server.run(dispatcher); });
 
     if (line.portFile) {

@@ -1,0 +1,82 @@
+#include "AbstractMMSServer.h"
+
+#include "MessageTypes.h"
+#include "ServerLog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace kelvary {
+
+namespace {
+
+// A limit as the reply carries it: a whole number of cents, 0 when the entry has none.
+std::int32_t limitValue(const Bet& bet, const char* name)
+{
+    if (!bet.has(name))
+        return 0;
+    const double value = bet.get(name);
+    constexpr double lowest = std::numeric_limits<std::int32_t>::min();
+    constexpr double highest = std::numeric_limits<std::int32_t>::max();
+    if (std::isnan(value))
+        return 0;
+    return static_cast<std::int32_t>(std::clamp(value, lowest, highest));
+}
+
+}  // namespace
+
+AbstractMMSServer::AbstractMMSServer(const ModuleContext& context)
+    : CasinoServerAdapter(context.sender), gameNumber_(context.gameNumber)
+{
+}
+
+void AbstractMMSServer::sendBetLimits(std::int16_t) {}
+
+void AbstractMMSServer::sendReply(std::int32_t code, std::int32_t status)
+{
+    mms::MMSOutgoingMessage reply(mms::VEXO_GameSpecific, status);
+    reply.writeInt(code);
+    sender().send(reply);
+}
+
+void AbstractMMSServer::sendACK(std::int32_t code)
+{
+    sendReply(code, mms::STATUS_ACK);
+    mms::ServerLog::log("<-- ACK for " + std::to_string(code));
+}
+
+void AbstractMMSServer::sendNAK(std::int32_t code)
+{
+    sendReply(code, mms::STATUS_NAK);
+    mms::ServerLog::log("<-- NAK for " + std::to_string(code));
+}
+
+void AbstractMMSServer::shutdown()
+{
+    try {
+        casinoManager().stopJackpot();
+    } catch (const std::exception& error) {
+        mms::ServerLog::log(std::string("Jackpot did not stop cleanly: ") + error.what());
+    }
+}
+
+void AbstractMMSServer::sendLimitList()
+{
+    const AbstractCasinoManager& manager = casinoManager();
+    mms::MMSOutgoingMessage reply(mms::VEXO_BetLimits, mms::STATUS_ACK);
+    bool first = true;
+    for (const Bet& limit : manager.limits()) {
+        if (!first)
+            reply.endPart();
+        first = false;
+        reply.writeInt(limitValue(limit, Bet::MAX))
+            .writeInt(limitValue(limit, Bet::MIN))
+            .writeShort(manager.gameType())
+            .writeShort(manager.variation())
+            .writeShort(limit.type());
+    }
+    sender().send(reply);
+}
+
+}  // namespace kelvary

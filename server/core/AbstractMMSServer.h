@@ -1,0 +1,66 @@
+#pragma once
+
+// The message side of a game module: it decodes the game's requests, drives the rules side and
+// builds the game's replies.
+//
+// How a game plugs in:
+//   1. server/games/<game>/ holds the game: XMMSServer (derived from this class), XForFunManager
+//      (derived from AbstractCasinoManager), XGameResources (derived from GameResources), and a
+//      CMakeLists.txt that calls kelvary_game_library(kelvary_game_<game> <sources>).
+//   2. XMMSServer has a constructor XMMSServer(const ModuleContext&) and owns its manager, made
+//      with (*this, context.account, context.gameNumber); casinoManager() returns it.
+//   3. One line in the game table (server/core/GameTable.cpp):
+//        {number, "Name", firstCode, lastCode, &createGame<XMMSServer, XGameResources>}
+// The dispatcher then makes the module on the game's first code, hands it every request of the
+// game's code range through handleGameSpecific and refuses the request with sendNAK when that
+// throws. Everything runs on the session thread.
+//
+// In tests a module can be driven in-process: give the ServerSender a mms::MessageSender that
+// records what is sent.
+
+#include "AbstractCasinoManager.h"
+#include "CasinoServerAdapter.h"
+#include "MMSIncomingMessage.h"
+#include "ModuleContext.h"
+
+#include <cstdint>
+
+namespace kelvary {
+
+class AbstractMMSServer : public CasinoServerAdapter {
+public:
+    explicit AbstractMMSServer(const ModuleContext& context);
+    ~AbstractMMSServer() override = default;
+
+    AbstractMMSServer(const AbstractMMSServer&) = delete;
+    AbstractMMSServer& operator=(const AbstractMMSServer&) = delete;
+
+    // One request of the game; the read cursor stands just after the code. Throwing refuses it.
+    virtual void handleGameSpecific(mms::MMSIncomingMessage& message, std::int32_t code) = 0;
+    // Answers a bet-limits request. Nothing by default; games with limits call sendLimitList.
+    virtual void sendBetLimits(std::int16_t variation);
+    // The game's standard reply for a code with a status: type 4, part 0 beginning with the code.
+    virtual void sendReply(std::int32_t code, std::int32_t status);
+    void sendACK(std::int32_t code);
+    void sendNAK(std::int32_t code);
+
+    std::int16_t getGameId() const { return gameNumber_; }
+    // Stops the rules side's jackpot, if one runs.
+    void shutdown();
+
+    virtual AbstractCasinoManager& casinoManager() = 0;
+    virtual const AbstractCasinoManager& casinoManager() const = 0;
+
+protected:
+    // The bet-limits reply (type 9) built from the rules side's limit list.
+    void sendLimitList();
+
+    // For the game's own use: its round and its step within the round.
+    std::int32_t round_ = 0;
+    std::int32_t step_ = -1;
+
+private:
+    std::int16_t gameNumber_;
+};
+
+}  // namespace kelvary

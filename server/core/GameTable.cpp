@@ -1,0 +1,47 @@
+#include "GameTable.h"
+
+#include "BJGameResources.h"
+#include "BJMMSServer.h"
+
+namespace kelvary {
+
+const std::array<std::optional<GameType>, GameTable::SLOTS>& GameTable::slots()
+{
+    static const std::array<std::optional<GameType>, SLOTS> table = {
+        GameType{0, "Illegal", 0, 99, nullptr},
+        GameType{1, "BlackJack", 200, 299, &createGame<BJMMSServer, BJGameResources>},
+        GameType{2, "Bingo", 100, 199, nullptr},
+        GameType{3, "VideoPoker", 700, 799, nullptr},
+        GameType{4, "Caribbean Poker", 400, 499, nullptr},
+        GameType{5, "Lottery", 900, 999, nullptr},
+        GameType{6, "Roulette", 500, 599, nullptr},
+        GameType{7, "Slot Machine", 1000, 1099, nullptr},
+        std::nullopt,
+        GameType{9, "Baccarat", 1100, 1199, nullptr},
+        GameType{10, "PaiGow", 1200, 1299, nullptr},
+        GameType{11, "Red Dog", 1300, 1399, nullptr},
+        GameType{12, "Craps", 300, 399, nullptr},
+        GameType{13, "Battle Royal", 1400, 1499, nullptr},
+        GameType{14, "FreeRide", 600, 699, nullptr},
+        GameType{15, "Sic Bo", 1500, 1599, nullptr},
+    };
+    return table;
+}
+
+const GameType* GameTable::forCode(std::int32_t code)
+{
+    for (const auto& slot : slots()) {
+        if (slot && slot->covers(code))
+            return &*slot;
+    }
+    return nullptr;
+}
+
+const GameType* GameTable::byNumber(std::int32_t number)
+{
+    if (number < 0 || static_cast<std::size_t>(number) >= SLOTS || !slots()[static_cast<std::size_t>(number)])
+        return nullptr;
+    return &*slots()[static_cast<std::size_t>(number)];
+}
+
+}  // namespace kelvary
