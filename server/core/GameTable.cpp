@@ -2,6 +2,12 @@
 
 #include "BJGameResources.h"
 #include "BJMMSServer.h"
+#include "RGameResources.h"
+#include "RouletteMMSServer.h"
+#include "SlotGameResources.h"
+#include "SlotMMSServer.h"
+#include "VPGameResources.h"
+#include "VPMMSServer.h"
 
 namespace kelvary {
 
@@ -11,11 +17,11 @@ const std::array<std::optional<GameType>, GameTable::SLOTS>& GameTable::slots()
         GameType{0, "Illegal", 0, 99, nullptr},
         GameType{1, "BlackJack", 200, 299, &createGame<BJMMSServer, BJGameResources>},
         GameType{2, "Bingo", 100, 199, nullptr},
-        GameType{3, "VideoPoker", 700, 799, nullptr},
+        GameType{3, "VideoPoker", 700, 799, &createGame<VPMMSServer, VPGameResources>},
         GameType{4, "Caribbean Poker", 400, 499, nullptr},
         GameType{5, "Lottery", 900, 999, nullptr},
-        GameType{6, "Roulette", 500, 599, nullptr},
-        GameType{7, "Slot Machine", 1000, 1099, nullptr},
+        GameType{6, "Roulette", 500, 599, &createGame<RouletteMMSServer, RGameResources>},
+        GameType{7, "Slot Machine", 1000, 1099, &createGame<SlotMMSServer, SlotGameResources>},
         std::nullopt,
         GameType{9, "Baccarat", 1100, 1199, nullptr},
         GameType{10, "PaiGow", 1200, 1299, nullptr},
