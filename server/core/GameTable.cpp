@@ -2,7 +2,17 @@
 
 #include "BJGameResources.h"
 #include "BJMMSServer.h"
+#include "BRGameResources.h"
+#include "BRMMSServer.h"
+#include "CPGameResources.h"
+#include "FreeRideMMSServer.h"
+#include "FRGameResources.h"
+#include "PaiGowMMSServer.h"
+#include "PGPGameResources.h"
+#include "RDGameResources.h"
+#include "RedDogMMSServer.h"
 #include "RGameResources.h"
+#include "RivovadMMSServer.h"
 #include "RouletteMMSServer.h"
 #include "SlotGameResources.h"
 #include "SlotMMSServer.h"
@@ -18,17 +28,17 @@ const std::array<std::optional<GameType>, GameTable::SLOTS>& GameTable::slots()
         GameType{1, "BlackJack", 200, 299, &createGame<BJMMSServer, BJGameResources>},
         GameType{2, "Bingo", 100, 199, nullptr},
         GameType{3, "VideoPoker", 700, 799, &createGame<VPMMSServer, VPGameResources>},
-        GameType{4, "Caribbean Poker", 400, 499, nullptr},
+        GameType{4, "Caribbean Poker", 400, 499, &createGame<RivovadMMSServer, CPGameResources>},
         GameType{5, "Lottery", 900, 999, nullptr},
         GameType{6, "Roulette", 500, 599, &createGame<RouletteMMSServer, RGameResources>},
         GameType{7, "Slot Machine", 1000, 1099, &createGame<SlotMMSServer, SlotGameResources>},
         std::nullopt,
         GameType{9, "Baccarat", 1100, 1199, nullptr},
-        GameType{10, "PaiGow", 1200, 1299, nullptr},
-        GameType{11, "Red Dog", 1300, 1399, nullptr},
+        GameType{10, "PaiGow", 1200, 1299, &createGame<PaiGowMMSServer, PGPGameResources>},
+        GameType{11, "Red Dog", 1300, 1399, &createGame<RedDogMMSServer, RDGameResources>},
         GameType{12, "Craps", 300, 399, nullptr},
-        GameType{13, "Battle Royal", 1400, 1499, nullptr},
-        GameType{14, "FreeRide", 600, 699, nullptr},
+        GameType{13, "Battle Royal", 1400, 1499, &createGame<BRMMSServer, BRGameResources>},
+        GameType{14, "FreeRide", 600, 699, &createGame<FreeRideMMSServer, FRGameResources>},
         GameType{15, "Sic Bo", 1500, 1599, nullptr},
     };
     return table;
