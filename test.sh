@@ -28,4 +28,18 @@ if [ "$fuzz_seconds" -gt 0 ]; then
   done
 fi
 
+# Tests that need a display get one virtual X server of their own.
+display=99
+while [ -e "/tmp/.X11-unix/X$display" ] || [ -e "/tmp/.X$display-lock" ]; do
+  display=$((display + 1))
+done
+Xvfb ":$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+trap 'kill "$xvfb_pid" 2>/dev/null || true' EXIT
+export DISPLAY=":$display"
+for _ in $(seq 50); do
+  [ -e "/tmp/.X11-unix/X$display" ] && break
+  sleep 0.1
+done
+
 ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600

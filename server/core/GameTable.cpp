@@ -1,10 +1,14 @@
 #include "GameTable.h"
 
+#include "BaccaratMMSServer.h"
+#include "BacGameResources.h"
 #include "BJGameResources.h"
 #include "BJMMSServer.h"
 #include "BRGameResources.h"
 #include "BRMMSServer.h"
 #include "CPGameResources.h"
+#include "CrapsGameResources.h"
+#include "CrapsMMSServer.h"
 #include "FreeRideMMSServer.h"
 #include "FRGameResources.h"
 #include "PaiGowMMSServer.h"
@@ -14,6 +18,8 @@
 #include "RGameResources.h"
 #include "RivovadMMSServer.h"
 #include "RouletteMMSServer.h"
+#include "SBGameResources.h"
+#include "SicBoMMSServer.h"
 #include "SlotGameResources.h"
 #include "SlotMMSServer.h"
 #include "VPGameResources.h"
@@ -33,13 +39,13 @@ const std::array<std::optional<GameType>, GameTable::SLOTS>& GameTable::slots()
         GameType{6, "Roulette", 500, 599, &createGame<RouletteMMSServer, RGameResources>},
         GameType{7, "Slot Machine", 1000, 1099, &createGame<SlotMMSServer, SlotGameResources>},
         std::nullopt,
-        GameType{9, "Baccarat", 1100, 1199, nullptr},
+        GameType{9, "Baccarat", 1100, 1199, &createGame<BaccaratMMSServer, BacGameResources>},
         GameType{10, "PaiGow", 1200, 1299, &createGame<PaiGowMMSServer, PGPGameResources>},
         GameType{11, "Red Dog", 1300, 1399, &createGame<RedDogMMSServer, RDGameResources>},
-        GameType{12, "Craps", 300, 399, nullptr},
+        GameType{12, "Craps", 300, 399, &createGame<CrapsMMSServer, CrapsGameResources>},
         GameType{13, "Battle Royal", 1400, 1499, &createGame<BRMMSServer, BRGameResources>},
         GameType{14, "FreeRide", 600, 699, &createGame<FreeRideMMSServer, FRGameResources>},
-        GameType{15, "Sic Bo", 1500, 1599, nullptr},
+        GameType{15, "Sic Bo", 1500, 1599, &createGame<SicBoMMSServer, SBGameResources>},
     };
     return table;
 }
