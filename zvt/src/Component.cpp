@@ -1,9 +1,12 @@
 #include "Component.h"
 
+#include "AnimationSpeed.h"
 #include "ConfigManager.h"
 #include "Container.h"
+#include "Fade.h"
 #include "FontManager.h"
 #include "Frame.h"
+#include "Motion.h"
 #include "NullParent.h"
 #include "RootPane.h"
 #include "TimerIds.h"
@@ -20,6 +23,8 @@ namespace {
 constexpr std::int32_t kTooltipDelay = 1000;
 constexpr std::int32_t kTooltipLife = 7000;
 constexpr std::size_t kMaxTooltipBytes = 4096;
+constexpr std::int32_t kStepInterval = 40;
+constexpr std::array<std::int32_t, 2> kMotionTimers{TimerIds::kFirstMotion, TimerIds::kSecondMotion};
 
 std::int32_t clampedExtent(std::int32_t value, std::int32_t minimum, std::int32_t maximum)
 {
@@ -258,7 +263,26 @@ Component* Component::handleEvent(Event& event)
     }
 }
 
-void Component::onTimer(std::int32_t id, std::int32_t tick, std::int32_t lastTick, std::int32_t, std::int32_t)
+void Component::onTimer(std::int32_t id, std::int32_t tick, std::int32_t lastTick, std::int32_t repetition,
+                        std::int32_t lastRepetition)
+{
+    switch (id) {
+    case TimerIds::kFirstMotion:
+        onMotionTimer(0, tick, lastTick, repetition, lastRepetition);
+        break;
+    case TimerIds::kSecondMotion:
+        onMotionTimer(1, tick, lastTick, repetition, lastRepetition);
+        break;
+    case TimerIds::kFade:
+        onFadeTimer(tick, lastTick);
+        break;
+    default:
+        onTooltipTimer(id, tick, lastTick);
+        break;
+    }
+}
+
+void Component::onTooltipTimer(std::int32_t id, std::int32_t tick, std::int32_t lastTick)
 {
     if (tick < 0 || tick != lastTick) {
         return;
@@ -294,6 +318,14 @@ void Component::setMinimumWidth(std::int32_t value)
     minimumWidth_ = value;
     if (width_ < value) {
         setWidth(value);
+    }
+}
+
+void Component::setMinimumHeight(std::int32_t value)
+{
+    minimumHeight_ = value;
+    if (height_ < value) {
+        setHeight(value);
     }
 }
 
@@ -371,6 +403,120 @@ void Component::setShowing(bool showing)
     hidden_ = false;
     repaint();
     hidden_ = !showing;
+}
+
+void Component::moveTo(std::int32_t id, std::int32_t duration, std::int32_t x, std::int32_t y, EasingCurve easeX,
+                       EasingCurve easeY, EasingCurve easeTime)
+{
+    moveBy(id, duration, saturatingAdd(x, -x_), saturatingAdd(y, -y_), easeX, easeY, easeTime, 0);
+}
+
+void Component::moveBy(std::int32_t id, std::int32_t duration, std::int32_t dx, std::int32_t dy, EasingCurve easeX,
+                       EasingCurve easeY, EasingCurve easeTime, std::int32_t repetitions)
+{
+    const auto free = std::find(motions_.begin(), motions_.end(), nullptr);
+    if (free == motions_.end()) {
+        return;
+    }
+    const std::int32_t steps = AnimationSpeed::steps(duration);
+    if (!hasMotion()) {
+        motionStart_ = {x_, y_};
+    }
+    *free = std::make_unique<Motion>(id, steps, dx, dy, easeX, easeY, easeTime);
+    const auto slot = static_cast<std::size_t>(free - motions_.begin());
+    TimerService::instance().setTimer(*this, kMotionTimers[slot], kStepInterval, steps, repetitions, 0, 0);
+}
+
+void Component::stopMotions()
+{
+    for (std::size_t slot = 0; slot < motions_.size(); ++slot) {
+        motions_[slot].reset();
+        TimerService::instance().killTimer(*this, kMotionTimers[slot]);
+    }
+}
+
+bool Component::hasMotion() const
+{
+    return std::any_of(motions_.begin(), motions_.end(), [](const auto& motion) { return motion != nullptr; });
+}
+
+void Component::onMotionTimer(std::size_t slot, std::int32_t tick, std::int32_t lastTick, std::int32_t repetition,
+                              std::int32_t lastRepetition)
+{
+    Motion* motion = motions_[slot].get();
+    if (motion == nullptr) {
+        return;
+    }
+    motion->advance(tick);
+    if (tick != lastTick) {
+        followMotions();
+        return;
+    }
+    if (repetition != lastRepetition) {
+        followMotions();
+        motion->restart();
+        return;
+    }
+    motionStart_ = {saturatingAdd(motionStart_.x, motion->offsetX()), saturatingAdd(motionStart_.y, motion->offsetY())};
+    const std::int32_t id = motion->id();
+    motions_[slot].reset();
+    followMotions();
+    broadcastFinished(id);
+}
+
+void Component::followMotions()
+{
+    Point position = motionStart_;
+    for (const auto& motion : motions_) {
+        if (motion != nullptr) {
+            position = {saturatingAdd(position.x, motion->offsetX()), saturatingAdd(position.y, motion->offsetY())};
+        }
+    }
+    if (position != Point{x_, y_}) {
+        setLocation(position);
+    }
+}
+
+void Component::fadeTo(std::int32_t id, std::int32_t duration, float alpha, EasingCurve easing)
+{
+    if (fade_ != nullptr) {
+        return;
+    }
+    const std::int32_t steps = AnimationSpeed::steps(duration);
+    fade_ = std::make_unique<Fade>(id, steps, constantAlpha_, alpha, easing);
+    TimerService::instance().setTimer(*this, TimerIds::kFade, kStepInterval, steps, 0, 0, 0);
+}
+
+void Component::stopFade()
+{
+    fade_.reset();
+    TimerService::instance().killTimer(*this, TimerIds::kFade);
+}
+
+void Component::onFadeTimer(std::int32_t tick, std::int32_t lastTick)
+{
+    if (fade_ == nullptr) {
+        return;
+    }
+    if (tick != lastTick) {
+        setConstantAlpha(fade_->advance(tick));
+        return;
+    }
+    setConstantAlpha(fade_->target());
+    const std::int32_t id = fade_->id();
+    fade_.reset();
+    broadcastFinished(id);
+}
+
+void Component::broadcastFinished(std::int32_t id)
+{
+    Event event;
+    event.type = MOTION_FINISHED;
+    event.x = x_;
+    event.y = y_;
+    event.a = id;
+    event.source = this;
+    completionEvents_.broadcast(event);
 }
 
 }  // namespace zvt

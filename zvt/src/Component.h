@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Color.h"
+#include "EasingCurve.h"
 #include "Event.h"
 #include "EventSource.h"
 #include "PolygonRegion.h"
@@ -10,6 +11,8 @@
 #include "platform/Point.h"
 #include "platform/Rect.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -22,7 +25,9 @@ namespace zvt {
 
 class Bitmap;
 class Container;
+class Fade;
 class Font;
+class Motion;
 
 enum class RegionBounds { AdoptRegion, KeepBounds };
 
@@ -76,7 +81,7 @@ public:
     // The component that took the event, or nothing.
     virtual Component* handleEvent(Event& event);
     virtual void paint(Bitmap& bitmap) = 0;
-    // The tooltip timers; subclasses pass every id below 4096 on here.
+    // The tooltip, motion and fade timers; subclasses pass every id below 4096 on here.
     void onTimer(std::int32_t id, std::int32_t tick, std::int32_t lastTick, std::int32_t repetition,
                  std::int32_t lastRepetition) override;
 
@@ -94,6 +99,7 @@ public:
     void setWidth(std::int32_t width) { setSize(width, height_); }
     void setHeight(std::int32_t height) { setSize(width_, height); }
     void setMinimumWidth(std::int32_t value);
+    void setMinimumHeight(std::int32_t value);
     void setMaximumWidth(std::int32_t value);
     void setMaximumHeight(std::int32_t value);
     void setPreferredSize(std::int32_t width, std::int32_t height);
@@ -133,6 +139,21 @@ public:
 
     Container* getParent() const { return parent_; }
 
+    // Motions in 40 ms steps (two may run at once and add up; a third request is ignored);
+    // each ends with MOTION_FINISHED (a = id) on the completion source. `repetitions` is the
+    // last repetition's number: 0 plays once, -1 for ever.
+    void moveTo(std::int32_t id, std::int32_t duration, std::int32_t x, std::int32_t y, EasingCurve easeX,
+                EasingCurve easeY, EasingCurve easeTime);
+    void moveBy(std::int32_t id, std::int32_t duration, std::int32_t dx, std::int32_t dy, EasingCurve easeX,
+                EasingCurve easeY, EasingCurve easeTime, std::int32_t repetitions);
+    // Leaves the component where the motions had brought it.
+    void stopMotions();
+    bool hasMotion() const;
+    // A fade of the constant alpha, ignored while one runs; ends with MOTION_FINISHED.
+    void fadeTo(std::int32_t id, std::int32_t duration, float alpha, EasingCurve easing);
+    void stopFade();
+    bool hasFade() const { return fade_ != nullptr; }
+
 protected:
     // Only for the NullParent, which has no parent of its own.
     struct ParentlessTag {};
@@ -151,6 +172,12 @@ private:
     void readRegion(const std::string& prefix);
     void showTooltipNow();
     void hideTooltipNow();
+    void onTooltipTimer(std::int32_t id, std::int32_t tick, std::int32_t lastTick);
+    void onMotionTimer(std::size_t slot, std::int32_t tick, std::int32_t lastTick, std::int32_t repetition,
+                       std::int32_t lastRepetition);
+    void onFadeTimer(std::int32_t tick, std::int32_t lastTick);
+    void followMotions();
+    void broadcastFinished(std::int32_t id);
 
     EventSource motionEvents_;
     EventSource crossingEvents_;
@@ -189,6 +216,10 @@ private:
     Point home_;
     bool hidden_ = false;
     Font* ownFont_ = nullptr;
+    // Slot 0 runs on the first motion timer, slot 1 on the second.
+    std::array<std::unique_ptr<Motion>, 2> motions_;
+    Point motionStart_;
+    std::unique_ptr<Fade> fade_;
 };
 
 }  // namespace zvt

@@ -1,0 +1,209 @@
+#include "InvisibleButton.h"
+
+#include "ConfigManager.h"
+#include "Frame.h"
+#include "MillisecondClock.h"
+
+namespace zvt {
+
+namespace {
+
+constexpr std::int32_t kEnterKey = 13;
+constexpr std::int32_t kSpaceKey = 32;
+constexpr std::int32_t kLeftButton = 1;
+
+}  // namespace
+
+InvisibleButton::InvisibleButton() = default;
+
+InvisibleButton::InvisibleButton(std::string_view prefix) : Component(prefix)
+{
+    const std::string own = std::string(prefix) + ".InvisibleButton";
+    ConfigManager::getBool(own, "disableRightClick", disableRightClick_);
+    plainTooltip_ = getTooltip();
+    const char* text = nullptr;
+    if (plainTooltip_ && ConfigManager::lookup(own, "tooltipWhenToggledOn.text", &text)) {
+        toggledTooltip_ = std::string(text);
+    }
+}
+
+std::uint64_t InvisibleButton::now()
+{
+    // The frame's clock is the system's in the client and a manual one in headless runs.
+    if (Frame* frame = Frame::current()) {
+        return frame->backEnd().clock().milliseconds();
+    }
+    return MillisecondClock::system().milliseconds();
+}
+
+bool InvisibleButton::ignores(const Event& event) const { return disabled_ || (event.b == 0 && disableRightClick_); }
+
+bool InvisibleButton::containsOwnPoint(const Event& event) const
+{
+    return contains(saturatingAdd(event.x, getX()), saturatingAdd(event.y, getY()));
+}
+
+Component* InvisibleButton::handleEvent(Event& event)
+{
+    Component::handleEvent(event);
+    switch (event.type) {
+    case KEY_PRESSED:
+        // A disabled button takes no input at all, keys included.
+        if (!disabled_ && (event.a == kEnterKey || event.a == kSpaceKey)) {
+            click(ClickSide::Left);
+        }
+        break;
+    case MOUSE_BUTTON:
+        handleButton(event);
+        break;
+    case MOUSE_MOVED:
+        handleMotion(event);
+        break;
+    case MOUSE_CROSSED:
+        handleCrossing(event);
+        break;
+    default:
+        break;
+    }
+    return this;
+}
+
+void InvisibleButton::handleButton(const Event& event)
+{
+    Frame* frame = Frame::current();
+    if (event.a == 1 && !ignores(event) && !pressed_) {
+        pressed_ = true;
+        pressedButton_ = event.b;
+        if (frame != nullptr) {
+            frame->input().setCapture(this);
+        }
+        broadcastLook(PRESSED_LOOK_ON, event);
+        if (!shownPressed_) {
+            shownPressed_ = true;
+            showPressedLook();
+        }
+        return;
+    }
+    if (!pressed_ || event.b != pressedButton_) {
+        return;
+    }
+    pressed_ = false;
+    if (frame != nullptr) {
+        frame->input().releaseCapture(*this);
+    }
+    broadcastLook(PRESSED_LOOK_OFF, event);
+    if (shownPressed_) {
+        shownPressed_ = false;
+        showReleasedLook();
+    }
+    if (containsOwnPoint(event) && isShowing()) {
+        click(pressedButton_ == kLeftButton ? ClickSide::Left : ClickSide::Right);
+    }
+}
+
+void InvisibleButton::handleMotion(const Event& event)
+{
+    if (!pressed_) {
+        return;
+    }
+    if (containsOwnPoint(event)) {
+        turnLookOn(event);
+    } else {
+        turnLookOff(event);
+    }
+}
+
+void InvisibleButton::turnLookOn(const Event& mouse)
+{
+    if (!shownPressed_) {
+        broadcastLook(PRESSED_LOOK_ON, mouse);
+        shownPressed_ = true;
+        showPressedLook();
+    }
+}
+
+void InvisibleButton::turnLookOff(const Event& mouse)
+{
+    if (shownPressed_) {
+        broadcastLook(PRESSED_LOOK_OFF, mouse);
+        shownPressed_ = false;
+        showReleasedLook();
+    }
+}
+
+void InvisibleButton::handleCrossing(const Event& event)
+{
+    Frame* frame = Frame::current();
+    if (frame == nullptr || event.subject != this) {
+        return;
+    }
+    if (event.a == 1 && !ignores(event)) {
+        frame->showCursor(platform::CursorShape::Hotspot);
+    } else if (event.a == 0) {
+        // The arrow always exists, so it is what a left button shows again.
+        frame->showCursor(platform::CursorShape::Arrow);
+    }
+}
+
+void InvisibleButton::broadcastLook(std::int32_t type, const Event& mouse)
+{
+    Event event;
+    event.type = type;
+    event.x = mouse.x;
+    event.y = mouse.y;
+    event.flags = mouse.flags;
+    event.a = pressedButton_;
+    event.b = toggled_ ? 0 : 1;
+    event.source = this;
+    actionEvents_.broadcast(event);
+}
+
+void InvisibleButton::click(ClickSide side)
+{
+    const bool wasToggled = toggled_;
+    toggled_ = !toggled_;
+    toggledChanged();
+    Event event;
+    event.type = CLICKED;
+    event.a = static_cast<std::int32_t>(side);
+    event.b = toggled_ ? 1 : 0;
+    event.source = this;
+    actionEvents_.broadcast(event);
+    const std::uint64_t time = now();
+    if (lastClickTime_ && time - *lastClickTime_ < kDoubleClickMilliseconds) {
+        event.type = DOUBLE_CLICK;
+        event.b = wasToggled ? 1 : 0;
+        actionEvents_.broadcast(event);
+    }
+    lastClickTime_ = time;
+}
+
+void InvisibleButton::toggledChanged()
+{
+    if (toggledTooltip_ && plainTooltip_) {
+        setTooltip(toggled_ ? *toggledTooltip_ : *plainTooltip_);
+    }
+}
+
+void InvisibleButton::setEnabled(bool on)
+{
+    if (disabled_ == !on) {
+        return;
+    }
+    disabled_ = !on;
+    if (on) {
+        showEnabledLook();
+    } else {
+        showDisabledLook();
+    }
+}
+
+void InvisibleButton::setToggled(bool on)
+{
+    if (toggled_ != on) {
+        toggled_ = on;
+        toggledChanged();
+    }
+}
+
+}  // namespace zvt
