@@ -1,0 +1,94 @@
+#include "Animation.h"
+#include "CoinBar.h"
+#include "GuiTestSupport.h"
+#include "TimerIds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using zvt::Animation;
+using zvt::CoinBar;
+using zvt_test::Configuration;
+using zvt_test::EventRecorder;
+using zvt_test::WorkingDirectory;
+
+// Plays a started animation to its end as its frame timer would.
+void playOut(Animation& animation)
+{
+    const int lastTick = animation.numFrames() - 1;
+    for (int tick = -1; tick <= lastTick && animation.isRunning(); ++tick) {
+        animation.onTimer(zvt::TimerIds::kAnimationFrame, tick, lastTick, 0, 0);
+    }
+}
+
+struct CoinBarTest : testing::Test {
+    WorkingDirectory directory;
+    Configuration configuration{directory,
+                                {"bar.CoinBar.Coins(0).Coin.Animation.numFrames=3", "bar.CoinBar.Coins(0).Coin.centValue=100",
+                                 "bar.CoinBar.Coins(1).Coin.Animation.numFrames=3",
+                                 "bar.CoinBar.Coins(2).Coin.Animation.numFrames=3", "bar.CoinBar.Coins(2).Coin.centValue=500",
+                                 "bar.CoinBar.Coins(2).Coin.selected=true", "bar.CoinBar.CommonForCoins.distanceBetweenCoins=4"},
+                                {"bar"}};
+    CoinBar bar{"bar", zvt::Orientation::Horizontal};
+    EventRecorder events;
+
+    CoinBarTest() { bar.selectionEvents().addListener(events); }
+};
+
+TEST_F(CoinBarTest, ReadsTheCoinsAndStartsWithTheMarkedSelection)
+{
+    ASSERT_EQ(bar.getCoinCount(), 3);
+    EXPECT_EQ(bar.getCoinValue(0), 100);
+    EXPECT_EQ(bar.getCoinValue(1), 200);  // no value configured: (index + 1) × 100
+    EXPECT_EQ(bar.getCoinValue(2), 500);
+    EXPECT_EQ(bar.getCoinValue(3), -1);
+    EXPECT_EQ(bar.getCoinValue(-1), -1);
+    EXPECT_EQ(bar.getSelectedValue(), 500);
+    EXPECT_TRUE(bar.coin(2).isToggled());
+    EXPECT_EQ(bar.coin(2).currentFrame(), 2);
+    EXPECT_FALSE(bar.coin(0).isToggled());
+    EXPECT_TRUE(bar.coin(0).isEnabled());
+}
+
+TEST_F(CoinBarTest, AClickedCoinBecomesTheSelectionAndTheOldOneWindsBack)
+{
+    bar.coin(0).click(zvt::ClickSide::Left);
+    const auto selections = events.ofType(zvt::COINBAR_SELECTION);
+    ASSERT_EQ(selections.size(), 1U);
+    EXPECT_EQ(selections[0].a, 100);
+    EXPECT_EQ(selections[0].source, &bar);
+    EXPECT_EQ(bar.getSelectedValue(), 100);
+    EXPECT_TRUE(bar.coin(0).isToggled());
+    EXPECT_EQ(bar.coin(0).currentFrame(), 2);
+    EXPECT_FALSE(bar.coin(2).isToggled());
+    ASSERT_TRUE(bar.coin(2).isRunning());
+    playOut(bar.coin(2));
+    EXPECT_FALSE(bar.coin(2).isRunning());
+    EXPECT_EQ(bar.coin(2).currentFrame(), 0);
+}
+
+TEST_F(CoinBarTest, ClickingTheSelectedCoinAgainUntogglesItWithoutAnEvent)
+{
+    bar.coin(2).click(zvt::ClickSide::Left);
+    EXPECT_TRUE(events.ofType(zvt::COINBAR_SELECTION).empty());
+    EXPECT_FALSE(bar.coin(2).isToggled());
+    EXPECT_EQ(bar.getSelectedValue(), 500);
+}
+
+TEST_F(CoinBarTest, SelectingByValueTogglesThatCoinQuietly)
+{
+    bar.select(200);
+    EXPECT_TRUE(events.ofType(zvt::COINBAR_SELECTION).empty());
+    EXPECT_EQ(bar.getSelectedValue(), 200);
+    EXPECT_TRUE(bar.coin(1).isToggled());
+    EXPECT_FALSE(bar.coin(2).isToggled());
+    EXPECT_EQ(bar.coin(1).currentFrame(), 2);
+    EXPECT_TRUE(bar.coin(2).isRunning());
+    bar.disableCoins();
+    EXPECT_FALSE(bar.coin(0).isEnabled() || bar.coin(1).isEnabled() || bar.coin(2).isEnabled());
+    bar.enableCoins();
+    EXPECT_TRUE(bar.coin(0).isEnabled() && bar.coin(1).isEnabled() && bar.coin(2).isEnabled());
+}
+
+}  // namespace
