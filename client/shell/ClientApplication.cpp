@@ -1,0 +1,188 @@
+#include "ClientApplication.h"
+
+#include "BundleHandoff.h"
+#include "MainLoop.h"
+#include "ModuleRegistration.h"
+#include "SystemCheck.h"
+
+#include "ConfigManager.h"
+#include "CrashReport.h"
+#include "FontManager.h"
+#include "Log.h"
+#include "TimerService.h"
+#include "platform/ProgramLauncher.h"
+#include "platform/SdlBackEnd.h"
+#include "platform/SystemClock.h"
+
+#include <cstdlib>
+
+namespace tabrina {
+
+namespace {
+
+constexpr std::int32_t kOkBox = 0;
+
+}  // namespace
+
+ClientApplication::ClientApplication()
+    : started_(std::chrono::steady_clock::now()),
+      exit_([this] { shutDown(); }, [] { std::exit(EXIT_SUCCESS); }, [] {})
+{
+}
+
+ClientApplication::~ClientApplication() = default;
+
+int ClientApplication::run()
+{
+    zvt::CrashReport::install();
+    programDirectory_ = std::filesystem::path(zvt::platform::ProgramLauncher::ownPath()).parent_path();
+    std::error_code error;
+    std::filesystem::current_path(programDirectory_, error);
+    if (const auto bundle = BundleHandoff::findBundle(programDirectory_)) {
+        if (BundleHandoff::handOver(programDirectory_, *bundle, bundleNote_))
+            return EXIT_SUCCESS;
+    }
+    if (const char* path = std::getenv(kScreenshotVariable))
+        screenshotPath_ = path;
+    registerModules(registry_);
+    zvt::Log::setExitHandler(&exit_);
+    addServices();
+    if (!services_.start()) {
+        exit_.exitOrderly();
+        return EXIT_SUCCESS;
+    }
+    backEnd_->window().show();
+    loader_->loadModule(kFirstModule, parameters_);
+    // Shown at once rather than at the next presentation tick.
+    frame_->present();
+    zvt::Log::logMessage("Start-up to the first presented frame: %lld ms\n",
+                         static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                    std::chrono::steady_clock::now() - started_)
+                                                    .count()));
+    zvt::platform::SystemClock clock;
+    MainLoop loop(clock, [this] { return pumpMessages(); }, [this] { tick(); });
+    loop.run();
+    exit_.exitOrderly();
+    return EXIT_SUCCESS;
+}
+
+void ClientApplication::addServices()
+{
+    services_.add({"access rights", [] { return true; }, {}});
+    services_.add({"log",
+                   [this] {
+                       zvt::Log::initialize();
+                       if (!bundleNote_.empty())
+                           zvt::Log::logMessage("%s\n", bundleNote_.c_str());
+                       return true;
+                   },
+                   [] { zvt::Log::closeLog(); }});
+    services_.add({"configuration main", [] { return zvt::ConfigManager::load("main"); }, {}});
+    services_.add({"configuration zvt", [] { return zvt::ConfigManager::load("zvt"); }, {}});
+    services_.add({"connection manager",
+                   [this] {
+                       connection_ = std::make_unique<zvt::MMSManager>(*this, zvt::TimerService::instance(),
+                                                                       (programDirectory_ / kLocalServer).string());
+                       connection_->initialize();
+                       return true;
+                   },
+                   [this] {
+                       connection_->shutdown();
+                       connection_.reset();
+                   }});
+    services_.add({"operating-system check", [] { return SystemCheck::run(); }, {}});
+    services_.add({"font manager", [] { return zvt::FontManager::initialize(); }, [] { zvt::FontManager::shutdown(); }});
+    services_.add({"frame", [this] { return startFrame(); }, [this] { stopFrame(); }});
+    services_.add({"HUD manager",
+                   [this] {
+                       huds_ = std::make_unique<zvt::HUDManager>(
+                           *connection_, frame_->root(),
+                           [this](std::int32_t kind, std::string_view text) { return runMessageBox(kind, text); });
+                       return true;
+                   },
+                   [this] { huds_.reset(); }});
+    services_.add({"module loader",
+                   [this] {
+                       loader_ = std::make_unique<ModuleLoader>(registry_, zvt::TimerService::instance(),
+                                                                [this](std::string_view text) {
+                                                                    runMessageBox(kOkBox, text);
+                                                                });
+                       return true;
+                   },
+                   [this] { loader_.reset(); }});
+}
+
+bool ClientApplication::startFrame()
+{
+    std::string error;
+    backEnd_ = zvt::platform::SdlBackEnd::create(error);
+    if (!backEnd_) {
+        zvt::Log::logMessage("No window: %s\n", error.c_str());
+        return false;
+    }
+    frame_ = zvt::Frame::create(*backEnd_, exit_);
+    if (!frame_)
+        return false;
+    frame_->setListener(this);
+    return true;
+}
+
+void ClientApplication::stopFrame()
+{
+    frame_.reset();
+    backEnd_.reset();
+}
+
+bool ClientApplication::pumpMessages()
+{
+    frame_->pumpMessages();
+    if (connection_)
+        connection_->pumpEvents();
+    return !exit_.exiting();
+}
+
+void ClientApplication::tick()
+{
+    zvt::TimerService::instance().tick();
+    takeScreenshotWhenDue();
+}
+
+void ClientApplication::takeScreenshotWhenDue()
+{
+    if (screenshotPath_.empty() || zvt::TimerService::instance().clock() < kScreenshotAfterMs)
+        return;
+    frame_->saveScreenshot(screenshotPath_);
+    screenshotPath_.clear();
+}
+
+void ClientApplication::shutDown()
+{
+    services_.stop();
+    zvt::Log::setExitHandler(nullptr);
+}
+
+std::int32_t ClientApplication::runMessageBox(std::int32_t kind, std::string_view text)
+{
+    if (!frame_)
+        return 0;
+    return frame_->runMessageBox(kind, text);
+}
+
+void ClientApplication::restartClient()
+{
+    zvt::platform::ProgramLauncher::startDetached(zvt::platform::ProgramLauncher::ownPath(), {});
+    exit_.exitOrderly();
+}
+
+void ClientApplication::modalKeepAlive()
+{
+    if (connection_)
+        connection_->sendKeepAlive();
+}
+
+bool ClientApplication::mayQuit()
+{
+    return !loader_ || loader_->mayQuit();
+}
+
+}  // namespace tabrina

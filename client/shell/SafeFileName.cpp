@@ -1,0 +1,37 @@
+#include "SafeFileName.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tabrina {
+
+std::optional<std::filesystem::path> SafeFileName::resolve(const std::filesystem::path& programDirectory,
+                                                           std::string_view name)
+{
+    std::string normalized(name);
+    std::replace(normalized.begin(), normalized.end(), '\\', '/');
+    const bool hasDriveLetter = normalized.size() >= 2 && normalized[1] == ':';
+    if (normalized.empty() || normalized.front() == '/' || hasDriveLetter
+        || normalized.find('\0') != std::string::npos) {
+        return std::nullopt;
+    }
+    const std::filesystem::path relative(normalized);
+    for (const std::filesystem::path& component : relative) {
+        if (component == ".." || component == ".") {
+            return std::nullopt;
+        }
+    }
+    if (!relative.has_filename()) {
+        return std::nullopt;
+    }
+    const std::filesystem::path base = std::filesystem::weakly_canonical(programDirectory);
+    const std::filesystem::path full = std::filesystem::weakly_canonical(base / relative);
+    // A symbolic link inside the program directory must not lead the name out of it either.
+    const auto [baseEnd, fullAt] = std::mismatch(base.begin(), base.end(), full.begin(), full.end());
+    if (baseEnd != base.end() || fullAt == full.end()) {
+        return std::nullopt;
+    }
+    return full;
+}
+
+}  // namespace tabrina

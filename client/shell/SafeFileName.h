@@ -1,0 +1,20 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+
+namespace tabrina {
+
+// File names that arrive from the update server or inside a package. Only a relative name
+// without ".." that stays inside the program directory may be written or deleted; anything else
+// is refused so that a hostile package cannot reach the rest of the machine.
+class SafeFileName {
+public:
+    // The full path below `programDirectory`, or nothing for a refused name. Backslashes count as
+    // separators, because packages are made with either kind.
+    static std::optional<std::filesystem::path> resolve(const std::filesystem::path& programDirectory,
+                                                        std::string_view name);
+};
+
+}  // namespace tabrina

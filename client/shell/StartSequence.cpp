@@ -1,0 +1,28 @@
+#include "StartSequence.h"
+
+namespace tabrina {
+
+bool StartSequence::start()
+{
+    while (started_ < services_.size()) {
+        const Service& service = services_[started_];
+        if (!service.start()) {
+            failed_ = service.name;
+            return false;
+        }
+        ++started_;
+    }
+    return true;
+}
+
+void StartSequence::stop()
+{
+    while (started_ > 0) {
+        --started_;
+        const Service& service = services_[started_];
+        if (service.stop)
+            service.stop();
+    }
+}
+
+}  // namespace tabrina

@@ -1,0 +1,7 @@
+#include "ClientApplication.h"
+
+int main()
+{
+    tabrina::ClientApplication application;
+    return application.run();
+}
