@@ -42,4 +42,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
+# Allocations kept by system libraries that SDL loads are not ours to fix.
+export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+
 ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600

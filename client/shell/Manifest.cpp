@@ -129,7 +129,7 @@ std::uint32_t Manifest::stamp() const
 {
     std::uint32_t sum = 0;
     for (const auto& [name, hash] : files_) {
-        sum += LineHash::of(hex8(hash) + " " + lowered(name));
+        sum += zvt::LineHash::of(hex8(hash) + " " + lowered(name));
     }
     return sum;
 }

@@ -3,7 +3,6 @@ find_package(ZLIB REQUIRED)
 
 add_library(client_update STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CasinoIniFilter.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/LineHash.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Manifest.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ManifestArchive.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PackageStaging.cpp

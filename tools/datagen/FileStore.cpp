@@ -60,7 +60,7 @@ void FileStore::write(std::string_view name, std::span<const std::uint8_t> bytes
     if (!out) {
         throw DataSetError("cannot write " + path.string());
     }
-    const std::uint32_t hash = std::max<std::uint32_t>(LineHash::of(bytes), 1);
+    const std::uint32_t hash = std::max<std::uint32_t>(zvt::LineHash::of(bytes), 1);
     byFoldedName_.emplace(folded(name), entries_.size());
     entries_.push_back({std::string(name), kind, hash});
 }

@@ -39,7 +39,7 @@ void Manifest::store(FileStore& files)
     std::uint32_t stamp = 0;
     for (const FileStore::Entry& entry : entries) {
         text += hex8(entry.hash) + " " + entry.name + "\r\n";
-        stamp += LineHash::of(hex8(entry.hash) + " " + lowered(entry.name));
+        stamp += zvt::LineHash::of(hex8(entry.hash) + " " + lowered(entry.name));
     }
     text += ".\r\n" + hex8(stamp);
     files.write("manifest.txt", text, FileKind::Document);

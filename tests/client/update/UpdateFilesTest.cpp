@@ -41,7 +41,7 @@ TEST(ManifestTest, WritesNameOrderIgnoringCaseWithTheSumOfLowerCaseLineHashes)
     Manifest manifest;
     manifest.set("b.txt", 2);
     manifest.set("A.png", 1);
-    const std::uint32_t stamp = tabrina::LineHash::of("00000001 a.png") + tabrina::LineHash::of("00000002 b.txt");
+    const std::uint32_t stamp = zvt::LineHash::of("00000001 a.png") + zvt::LineHash::of("00000002 b.txt");
     char expectedStamp[9];
     std::snprintf(expectedStamp, sizeof expectedStamp, "%8.8X", stamp);
     EXPECT_EQ(manifest.text(), std::string("00000001 A.png\r\n00000002 b.txt\r\n.\r\n") + expectedStamp);

@@ -237,7 +237,7 @@ void expectManifestListsEveryFileAndItsStamp(const GeneratedDirectory& set)
         EXPECT_NE(line.substr(0, 8), "00000000") << line;
         std::string lowered = line;
         std::transform(lowered.begin() + 9, lowered.end(), lowered.begin() + 9, [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-        stamp += datagen::LineHash::of(lowered);
+        stamp += zvt::LineHash::of(lowered);
         listed.insert(line.substr(9));
     }
     char expected[16];

@@ -4,9 +4,10 @@
 #include <span>
 #include <string_view>
 
-namespace datagen {
+namespace zvt {
 
-// The update system's hash of a manifest line (and of a file's bytes here): the twelve-byte
+// The hash of a manifest line (the data set generator writes it, the updater checks it), also
+// used for the main menu's category keys and for a file's bytes: the twelve-byte
 // block hash with both first state words at 0xDEAD2CED and the third at 0, bytes taken as signed
 // 8-bit values and right shifts that keep the sign.
 class LineHash {
@@ -15,4 +16,4 @@ public:
     static std::uint32_t of(std::string_view text);
 };
 
-}  // namespace datagen
+}  // namespace zvt

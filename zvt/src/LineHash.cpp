@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace tabrina {
+namespace zvt {
 
 namespace {
 
@@ -77,4 +77,4 @@ std::uint32_t LineHash::of(std::string_view text)
     return of(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-}  // namespace tabrina
+}  // namespace zvt
