@@ -148,7 +148,9 @@ AudioChunk Mp3Decoder::read(std::size_t maximumFrames)
     if (ended_ || maximumFrames == 0) {
         return {};
     }
-    if (stream_->channels() != format_.channels || !decodeFrames()) {
+    // A later frame may carry another channel count than the first; its samples would not fit
+    // the format the mixer reads them with, so the sound ends there.
+    if (!decodeFrames() || stream_->channels() != format_.channels) {
         ended_ = true;
         return {};
     }
