@@ -238,14 +238,14 @@ TEST_F(ConfigStoreTest, LayersOverrideInTheirOrder)
 {
     const std::vector<std::string> layers = {
         "Conf.Game.generic.nolang.txt", "Conf.Game.generic.lang.txt", "Conf.Specializations.txt",
-        "first.spec",                   "second.spec",                "Conf.Game.licensee.nolang.txt",
+        "first.override",                   "second.override",                "Conf.Game.licensee.nolang.txt",
         "Conf.Game.licensee.lang.txt",  "Conf.global.nolang.txt",     "Conf.global.lang.txt",
         "casino.ini",
     };
     for (const std::string& layer : layers) {
         std::string text = "Game.Layer=" + layer + "\n";
         if (layer == "Conf.Specializations.txt") {
-            text += "specializations.conf(0).file=first.spec\nspecializations.conf(1).file=second.spec\n";
+            text += "specializations.conf(0).file=first.override\nspecializations.conf(1).file=second.override\n";
         }
         directory.write(layer, text);
     }
@@ -365,8 +365,8 @@ TEST_F(ConfigStoreTest, AMissingFileChangesNothing)
 TEST_F(ConfigStoreTest, AHugeSpecializationCountStaysBounded)
 {
     directory.write("Conf.Specializations.txt",
-                    "specializations.conf.elements=2000000000\nspecializations.conf(3).file=third.spec\n");
-    directory.write("third.spec", "Game.Third=yes\n");
+                    "specializations.conf.elements=2000000000\nspecializations.conf(3).file=third.override\n");
+    directory.write("third.override", "Game.Third=yes\n");
     const auto start = std::chrono::steady_clock::now();
     store.load("Game");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));

@@ -30,24 +30,24 @@ void putTag(Bytes& bytes, std::string_view tag)
         bytes.push_back(static_cast<std::uint8_t>(c));
 }
 
-struct WaveSpec {
+struct WaveLayout {
     std::uint16_t tag = 1;
     std::uint16_t channels = 1;
     std::uint32_t rate = 44100;
     std::uint16_t bits = 16;
 };
 
-Bytes formatChunk(const WaveSpec& spec)
+Bytes formatChunk(const WaveLayout& layout)
 {
     Bytes chunk;
     putTag(chunk, "fmt ");
     put(chunk, 16, 4);
-    put(chunk, spec.tag, 2);
-    put(chunk, spec.channels, 2);
-    put(chunk, spec.rate, 4);
-    put(chunk, spec.rate * spec.channels * spec.bits / 8, 4);
-    put(chunk, spec.channels * spec.bits / 8, 2);
-    put(chunk, spec.bits, 2);
+    put(chunk, layout.tag, 2);
+    put(chunk, layout.channels, 2);
+    put(chunk, layout.rate, 4);
+    put(chunk, layout.rate * layout.channels * layout.bits / 8, 4);
+    put(chunk, layout.channels * layout.bits / 8, 2);
+    put(chunk, layout.bits, 2);
     return chunk;
 }
 
