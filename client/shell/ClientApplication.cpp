@@ -2,7 +2,6 @@
 
 #include "BundleHandoff.h"
 #include "MainLoop.h"
-#include "ModuleRegistration.h"
 #include "SystemCheck.h"
 
 #include "ConfigManager.h"
@@ -24,10 +23,11 @@ constexpr std::int32_t kOkBox = 0;
 
 }  // namespace
 
-ClientApplication::ClientApplication()
+ClientApplication::ClientApplication(std::function<void(ModuleRegistry&)> registerModules)
     : started_(std::chrono::steady_clock::now()),
       exit_([this] { shutDown(); }, [] { std::exit(EXIT_SUCCESS); }, [] {})
 {
+    registerModules(registry_);
 }
 
 ClientApplication::~ClientApplication() = default;
@@ -44,7 +44,6 @@ int ClientApplication::run()
     }
     if (const char* path = std::getenv(kScreenshotVariable))
         screenshotPath_ = path;
-    registerModules(registry_);
     zvt::Log::setExitHandler(&exit_);
     addServices();
     if (!services_.start()) {

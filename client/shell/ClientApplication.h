@@ -15,6 +15,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,8 @@ public:
     static constexpr const char* kScreenshotVariable = "TABRINA_SCREENSHOT";
     static constexpr std::int64_t kScreenshotAfterMs = 3000;
 
-    ClientApplication();
+    // `registerModules` enters every compiled-in module; the program passes its own.
+    explicit ClientApplication(std::function<void(ModuleRegistry&)> registerModules);
     ~ClientApplication() override;
 
     // The exit code: 0 on every way out.

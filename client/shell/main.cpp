@@ -1,7 +1,8 @@
 #include "ClientApplication.h"
+#include "ModuleRegistration.h"
 
 int main()
 {
-    tabrina::ClientApplication application;
+    tabrina::ClientApplication application(&tabrina::registerModules);
     return application.run();
 }
