@@ -2,21 +2,15 @@
 // request at a time, waiting for each answer: bet, deal, peek under an ace or ten, hit below
 // 17, stand, dealer, result, end of round. Prints the rounds per second.
 //   bench_blackjack_pipes [rounds] [seed]
-#include "FrameClient.h"
 #include "MessageTypes.h"
+#include "PipeBenchmark.h"
 
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
-constexpr int DEFAULT_ROUNDS = 20000;
-constexpr unsigned long long DEFAULT_SEED = 1;
 constexpr std::int32_t BET = 1000;
 constexpr int STANDS_ON = 17;
 
@@ -27,22 +21,21 @@ struct Packet {
     std::vector<std::uint8_t> cards;
 };
 
-class ScriptedPlayer {
+class BlackjackPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(unsigned long long seed) : client_(options(seed)) {}
+    explicit BlackjackPlayer(casino_bench::PipeTable& table) : table_(table) {}
 
-    void start()
+    void start() override
     {
         mms::MMSOutgoingMessage request(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
         request.writeInt(200).writeInt(0).writeInt(0).writeShort(6).writeShort(0).endPart();
         for (const int value : {0, 1, 0, 0, 1, 0})
             request.writeShort(value);
-        client_.send(request);
+        table_.send(request);
         await(200);
     }
 
-    // One whole round; returns the amount paid back.
-    std::int32_t playRound()
+    std::int64_t playRound(int) override
     {
         ask(217);
         await(217);
@@ -84,14 +77,13 @@ public:
         return result.amountA;
     }
 
-private:
-    static testing_support::FrameClient::Options options(unsigned long long seed)
+    void report(std::ostream& out, const casino_bench::RunFigures& run) const override
     {
-        testing_support::FrameClient::Options chosen;
-        chosen.seed = seed;
-        return chosen;
+        run.writeRate(out);
+        out << " (return " << run.returnPer(BET) << ")";
     }
 
+private:
     static int value(const std::vector<std::uint8_t>& cards)
     {
         int sum = 0;
@@ -108,29 +100,21 @@ private:
     {
         mms::MMSOutgoingMessage request(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
         request.writeInt(subtype).writeInt(amountA).writeInt(0).writeShort(0).writeShort(0);
-        client_.send(request);
+        table_.send(request);
     }
 
     // The next blackjack packet; balance messages and notices are passed over.
     Packet next()
     {
-        for (;;) {
-            auto message = client_.receive();
-            if (!message)
-                throw std::runtime_error("Kelvary stopped answering");
-            if (message->getType() != mms::VEXO_GameSpecific)
-                continue;
-            if (message->getStatus() != mms::STATUS_ACK)
-                throw std::runtime_error("Kelvary refused a request of the script");
-            Packet packet;
-            packet.subtype = message->readInt();
-            packet.amountA = message->readInt();
-            message->readInt();
-            packet.cardCount = message->readShort();
-            if (packet.cardCount > 0)
-                packet.cards = message->getPart(1);
-            return packet;
-        }
+        mms::MMSIncomingMessage message = table_.next();
+        Packet packet;
+        packet.subtype = message.readInt();
+        packet.amountA = message.readInt();
+        message.readInt();
+        packet.cardCount = message.readShort();
+        if (packet.cardCount > 0)
+            packet.cards = message.getPart(1);
+        return packet;
     }
 
     Packet await(std::int32_t subtype)
@@ -141,33 +125,12 @@ private:
         return packet;
     }
 
-    testing_support::FrameClient client_;
+    casino_bench::PipeTable& table_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
-    const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : DEFAULT_SEED;
-    if (rounds <= 0) {
-        std::cerr << "usage: bench_blackjack_pipes [rounds] [seed]\n";
-        return 2;
-    }
-    try {
-        ScriptedPlayer player(seed);
-        player.start();
-        long long paid = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (int round = 0; round < rounds; ++round)
-            paid += player.playRound();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        std::cout << "blackjack through pipes: " << rounds << " rounds in " << elapsed.count() << " s = "
-                  << static_cast<long long>(rounds / elapsed.count()) << " rounds/s (return "
-                  << static_cast<double>(paid) / (static_cast<double>(rounds) * BET) << ")\n";
-    } catch (const std::exception& error) {
-        std::cerr << "benchmark failed: " << error.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return casino_bench::runPipeBenchmark<BlackjackPlayer>(argc, argv, {"blackjack", "bench_blackjack_pipes"});
 }

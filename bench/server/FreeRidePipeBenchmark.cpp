@@ -2,21 +2,15 @@
 // request at a time, waiting for each answer: round, deal, two decisions (a unit rides when the
 // cards seen already pay), result. Prints the rounds per second and the return per unit.
 //   bench_freeride_pipes [rounds] [seed]
-#include "FrameClient.h"
 #include "MessageTypes.h"
+#include "PipeBenchmark.h"
 
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
-#include <stdexcept>
 #include <vector>
 
 namespace {
 
-constexpr int DEFAULT_ROUNDS = 20000;
-constexpr unsigned long long DEFAULT_SEED = 1;
 constexpr std::int32_t UNIT = 1000;
 constexpr std::int32_t FR_START = 600, FR_ROUND = 601, FR_DEAL = 603, FR_BET = 604, FR_PASS = 605, FR_RESULT = 607;
 constexpr int RANKS = 13;
@@ -45,18 +39,17 @@ bool alreadyPays(const std::vector<std::uint8_t>& cards)
     return pairs >= 2;
 }
 
-class ScriptedPlayer {
+class FreeRidePlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(unsigned long long seed) : client_(options(seed)) {}
+    explicit FreeRidePlayer(casino_bench::PipeTable& table) : table_(table) {}
 
-    void start()
+    void start() override
     {
         ask(FR_START);
         await(FR_START);
     }
 
-    // One whole round; returns the net win in cents.
-    std::int32_t playRound()
+    std::int64_t playRound(int) override
     {
         ask(FR_ROUND);
         await(FR_ROUND);
@@ -74,41 +67,32 @@ public:
         return paid > stake ? paid - stake : -stake;
     }
 
-private:
-    static testing_support::FrameClient::Options options(unsigned long long seed)
+    void report(std::ostream& out, const casino_bench::RunFigures& run) const override
     {
-        testing_support::FrameClient::Options chosen;
-        chosen.seed = seed;
-        return chosen;
+        run.writeRate(out);
+        out << " (return per unit " << run.returnPer(UNIT) << ")";
     }
 
+private:
     void ask(std::int32_t code, std::int32_t amount = 0)
     {
         mms::MMSOutgoingMessage request(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
         request.writeInt(code).writeInt(amount).writeInt(0).writeInt(0);
         request.writeShort(0).writeShort(0).writeShort(0).writeShort(0);
-        client_.send(request);
+        table_.send(request);
     }
 
     // The next reply of the game; balance messages and notices are passed over.
     Reply next()
     {
-        for (;;) {
-            auto message = client_.receive();
-            if (!message)
-                throw std::runtime_error("Kelvary stopped answering");
-            if (message->getType() != mms::VEXO_GameSpecific)
-                continue;
-            if (message->getStatus() != mms::STATUS_ACK)
-                throw std::runtime_error("Kelvary refused a request of the script");
-            Reply reply;
-            reply.code = message->readInt();
-            for (std::int32_t& value : reply.ints)
-                value = message->readInt();
-            if (message->getPartCount() > 1)
-                reply.cards = message->getPart(1);
-            return reply;
-        }
+        mms::MMSIncomingMessage message = table_.next();
+        Reply reply;
+        reply.code = message.readInt();
+        for (std::int32_t& value : reply.ints)
+            value = message.readInt();
+        if (message.getPartCount() > 1)
+            reply.cards = message.getPart(1);
+        return reply;
     }
 
     Reply await(std::int32_t code)
@@ -119,33 +103,12 @@ private:
         return reply;
     }
 
-    testing_support::FrameClient client_;
+    casino_bench::PipeTable& table_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
-    const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : DEFAULT_SEED;
-    if (rounds <= 0) {
-        std::cerr << "usage: bench_freeride_pipes [rounds] [seed]\n";
-        return 2;
-    }
-    try {
-        ScriptedPlayer player(seed);
-        player.start();
-        long long net = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (int round = 0; round < rounds; ++round)
-            net += player.playRound();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        std::cout << "free ride through pipes: " << rounds << " rounds in " << elapsed.count() << " s = "
-                  << static_cast<long long>(rounds / elapsed.count()) << " rounds/s (return per unit "
-                  << static_cast<double>(net) / (static_cast<double>(rounds) * UNIT) << ")\n";
-    } catch (const std::exception& error) {
-        std::cerr << "benchmark failed: " << error.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return casino_bench::runPipeBenchmark<FreeRidePlayer>(argc, argv, {"free ride", "bench_freeride_pipes"});
 }

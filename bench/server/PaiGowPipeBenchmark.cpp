@@ -3,21 +3,15 @@
 // rule that is always allowed: the lowest card and the lowest card of another rank go low.
 // Prints the rounds per second.
 //   bench_paigow_pipes [rounds] [seed]
-#include "FrameClient.h"
 #include "MessageTypes.h"
+#include "PipeBenchmark.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
-#include <stdexcept>
 #include <vector>
 
 namespace {
 
-constexpr int DEFAULT_ROUNDS = 20000;
-constexpr unsigned long long DEFAULT_SEED = 1;
 constexpr std::int32_t BET = 1000;
 constexpr std::int32_t START = 1200, DEAL = 1201, SPLIT = 1202, END_ROUND = 1203;
 constexpr std::size_t HAND = 7;
@@ -29,14 +23,13 @@ constexpr std::uint8_t CLIENT_SPLIT_END = 0xFF;
 // Two ranks up from 0, the ace 12; the joker above the ace.
 int rankOf(std::uint8_t code) { return code == JOKER ? JOKER_RANK : code % RANKS; }
 
-class ScriptedPlayer {
+class PaiGowPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(unsigned long long seed) : client_(options(seed)) {}
+    explicit PaiGowPlayer(casino_bench::PipeTable& table) : table_(table) {}
 
-    void start() { ask(START, {}); }
+    void start() override { ask(START, {}); }
 
-    // One whole round; returns the amount paid back.
-    std::int32_t playRound()
+    std::int64_t playRound(int) override
     {
         mms::MMSIncomingMessage deal = ask(DEAL, {0, 0, 0, 0});
         std::vector<std::uint8_t> cards(HAND);
@@ -50,14 +43,13 @@ public:
         return net < 0 ? 0 : BET + net;
     }
 
-private:
-    static testing_support::FrameClient::Options options(unsigned long long seed)
+    void report(std::ostream& out, const casino_bench::RunFigures& run) const override
     {
-        testing_support::FrameClient::Options chosen;
-        chosen.seed = seed;
-        return chosen;
+        run.writeRate(out);
+        out << " (paid back " << run.returnPer(BET) << " bets per round)";
     }
 
+private:
     static std::vector<std::uint8_t> splitOf(std::vector<std::uint8_t> cards)
     {
         std::sort(cards.begin(), cards.end(), [](std::uint8_t a, std::uint8_t b) { return rankOf(a) > rankOf(b); });
@@ -83,47 +75,18 @@ private:
             request.endPart().writeInt(BET);
         else if (!data.empty())
             request.endPart().writeBytes(data);
-        client_.send(request);
-        for (;;) {
-            auto message = client_.receive();
-            if (!message)
-                throw std::runtime_error("Kelvary stopped answering");
-            if (message->getType() != mms::VEXO_GameSpecific)
-                continue;
-            if (message->getStatus() != mms::STATUS_ACK || message->readInt() != code)
-                throw std::runtime_error("Kelvary refused a request of the script");
-            message->nextPart();
-            return std::move(*message);
-        }
+        table_.send(request);
+        mms::MMSIncomingMessage message = table_.answer(code);
+        message.nextPart();
+        return message;
     }
 
-    testing_support::FrameClient client_;
+    casino_bench::PipeTable& table_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
-    const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : DEFAULT_SEED;
-    if (rounds <= 0) {
-        std::cerr << "usage: bench_paigow_pipes [rounds] [seed]\n";
-        return 2;
-    }
-    try {
-        ScriptedPlayer player(seed);
-        player.start();
-        long long paid = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (int round = 0; round < rounds; ++round)
-            paid += player.playRound();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        std::cout << "pai gow through pipes: " << rounds << " rounds in " << elapsed.count() << " s = "
-                  << static_cast<long long>(rounds / elapsed.count()) << " rounds/s (paid back "
-                  << static_cast<double>(paid) / (static_cast<double>(rounds) * BET) << " bets per round)\n";
-    } catch (const std::exception& error) {
-        std::cerr << "benchmark failed: " << error.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return casino_bench::runPipeBenchmark<PaiGowPlayer>(argc, argv, {"pai gow", "bench_paigow_pipes"});
 }

@@ -2,108 +2,56 @@
 // at a time, waiting for each answer: a spin with a straight, a split, a dozen and red on it,
 // then the end of the round. Prints the rounds per second.
 //   bench_roulette_pipes [rounds] [seed]
-#include "FrameClient.h"
 #include "MessageTypes.h"
+#include "PipeBenchmark.h"
 
-#include <chrono>
 #include <cstdint>
-#include <cstdlib>
-#include <iostream>
-#include <stdexcept>
 
 namespace {
 
-constexpr int DEFAULT_ROUNDS = 20000;
-constexpr unsigned long long DEFAULT_SEED = 1;
 constexpr std::int32_t START = 500, SPIN = 501, END_ROUND = 502;
 constexpr std::int32_t BETS[][2] = {{17, 200}, {51, 200}, {43, 300}, {49, 300}};
 constexpr std::int32_t STAKE = 1000;
 
-class ScriptedPlayer {
+class RoulettePlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(unsigned long long seed) : client_(options(seed)) {}
+    explicit RoulettePlayer(casino_bench::PipeTable& table) : table_(table) {}
 
-    void start()
+    void start() override
     {
-        ask(START);
-        await(START);
+        table_.ask(START);
+        table_.await(START);
     }
 
-    // One whole round; returns the amount paid back.
-    std::int32_t playRound()
+    std::int64_t playRound(int) override
     {
         mms::MMSOutgoingMessage spin(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
         spin.writeInt(SPIN);
         for (const auto& bet : BETS)
             spin.endPart().writeInt(bet[0]).writeInt(bet[1]);
-        client_.send(spin);
-        mms::MMSIncomingMessage reply = await(SPIN);
+        table_.send(spin);
+        mms::MMSIncomingMessage reply = table_.await(SPIN);
         reply.nextPart();
         reply.readInt();
         const std::int32_t paid = reply.readInt();
-        ask(END_ROUND);
-        await(END_ROUND);
+        table_.ask(END_ROUND);
+        table_.await(END_ROUND);
         return paid;
     }
 
+    void report(std::ostream& out, const casino_bench::RunFigures& run) const override
+    {
+        run.writeRate(out);
+        out << " (return " << run.returnPer(STAKE) << ")";
+    }
+
 private:
-    static testing_support::FrameClient::Options options(unsigned long long seed)
-    {
-        testing_support::FrameClient::Options chosen;
-        chosen.seed = seed;
-        return chosen;
-    }
-
-    void ask(std::int32_t code)
-    {
-        mms::MMSOutgoingMessage request(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
-        request.writeInt(code);
-        client_.send(request);
-    }
-
-    // The reply with that code, read past its code; balance messages are passed over.
-    mms::MMSIncomingMessage await(std::int32_t code)
-    {
-        for (;;) {
-            auto message = client_.receive();
-            if (!message)
-                throw std::runtime_error("Kelvary stopped answering");
-            if (message->getType() != mms::VEXO_GameSpecific)
-                continue;
-            if (message->getStatus() != mms::STATUS_ACK)
-                throw std::runtime_error("Kelvary refused a request of the script");
-            if (message->readInt() == code)
-                return std::move(*message);
-        }
-    }
-
-    testing_support::FrameClient client_;
+    casino_bench::PipeTable& table_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    const int rounds = argc > 1 ? std::atoi(argv[1]) : DEFAULT_ROUNDS;
-    const unsigned long long seed = argc > 2 ? std::strtoull(argv[2], nullptr, 10) : DEFAULT_SEED;
-    if (rounds <= 0) {
-        std::cerr << "usage: bench_roulette_pipes [rounds] [seed]\n";
-        return 2;
-    }
-    try {
-        ScriptedPlayer player(seed);
-        player.start();
-        long long paid = 0;
-        const auto start = std::chrono::steady_clock::now();
-        for (int round = 0; round < rounds; ++round)
-            paid += player.playRound();
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        std::cout << "roulette through pipes: " << rounds << " rounds in " << elapsed.count() << " s = "
-                  << static_cast<long long>(rounds / elapsed.count()) << " rounds/s (return "
-                  << static_cast<double>(paid) / (static_cast<double>(rounds) * STAKE) << ")\n";
-    } catch (const std::exception& error) {
-        std::cerr << "benchmark failed: " << error.what() << "\n";
-        return 1;
-    }
-    return 0;
+    return casino_bench::runPipeBenchmark<RoulettePlayer>(argc, argv, {"roulette", "bench_roulette_pipes"});
 }

@@ -2,14 +2,14 @@
 // order. A model of the money follows every reply: the balance must always equal the start
 // plus top-ups, bank moves and wins, less the stakes, never go below zero, and stay exactly as
 // it was whenever a request is refused.
+#include "AuditedRun.h"
 #include "BacTestTable.h"
 #include "MessageTypes.h"
-#include "PipeCasino.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <random>
+#include <string>
 
 namespace kelvary_testing {
 namespace {
@@ -17,53 +17,23 @@ namespace {
 constexpr std::uint64_t KELVARY_SEED = 9901;
 constexpr unsigned CLIENT_SEED = 7717;
 constexpr int STEPS = 6000;
-constexpr std::int64_t START = 500000;
-constexpr std::int64_t TOP_UP = 500000;
-
-struct MoneyModel {
-    std::int64_t balance = START;
-    std::int64_t topUps = 0;
-    std::int64_t bank = 0;
-    std::int64_t wins = 0;
-    std::int64_t stakes = 0;
-
-    bool invariantHolds() const { return balance == START + topUps + bank + wins - stakes; }
-};
 
 struct Coverage {
     int coups = 0;
     int tiesPaid = 0;
     int bankerWins = 0;
-    int topUps = 0;
-    int refusals = 0;
 };
 
-class ConservationRun {
+class ConservationRun : public AuditedRun<BacTestTable, BacOutcome> {
 public:
-    ConservationRun() : casino_(KELVARY_SEED), table_(casino_), random_(CLIENT_SEED) {}
-
-    void step()
-    {
-        const std::int64_t before = model_.balance;
-        const BacOutcome outcome = randomRequest();
-        for (const std::int32_t balance : outcome.balances)
-            ASSERT_GE(balance, 0);
-        if (outcome.refused()) {
-            ++coverage_.refusals;
-            EXPECT_TRUE(outcome.balances.empty()) << "a refused request moved money";
-            EXPECT_EQ(model_.balance, before);
-        }
-        ASSERT_TRUE(model_.invariantHolds());
-        ASSERT_EQ(table_.balance(), model_.balance) << "after request " << lastRequest_;
-    }
+    ConservationRun() : AuditedRun(KELVARY_SEED, CLIENT_SEED) {}
 
     const Coverage& coverage() const { return coverage_; }
 
 private:
-    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
-    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
+    std::string lastRequest() const override { return std::to_string(lastRequest_); }
 
-    BacOutcome randomRequest()
+    BacOutcome randomRequest() override
     {
         if (chance(0.08))
             return casinoRequest();
@@ -132,19 +102,12 @@ private:
         if (stakes[0] > 0 && stakes[1] > 0)
             stakes[2] = 0;
         const std::int64_t taken = std::int64_t{stakes[0]} + stakes[1] + stakes[2];
-        if (model_.balance < taken) {
-            model_.topUps += TOP_UP;
-            model_.balance += TOP_UP;
-            ++coverage_.topUps;
-        }
-        model_.stakes += taken;
-        model_.balance -= taken;
+        money().stake(taken);
         for (std::size_t spot = 0; spot < 3; ++spot) {
             // Nothing is paid on a spot without a stake, and no spot pays more than its best case.
             const std::int64_t bestCase = stakes[spot] * std::int64_t{spot == 2 ? 9 : 2};
             EXPECT_LE(outcome.paid[spot], bestCase);
-            model_.wins += outcome.paid[spot];
-            model_.balance += outcome.paid[spot];
+            money().win(outcome.paid[spot]);
         }
         ++coverage_.coups;
         coverage_.tiesPaid += outcome.paid[2] > 0;
@@ -167,21 +130,10 @@ private:
         switch (pick(5)) {
         case 0: {
             const bool deposit = chance(0.5);
-            std::int64_t amount = pick(5) == 0 ? model_.balance : pick(3) == 0 ? -pick(1000) : pick(600000);
+            std::int64_t amount = pick(5) == 0 ? money().balance() : pick(3) == 0 ? -pick(1000) : pick(600000);
             if (pick(10) == 0)
                 amount = 2000000000;
-            mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-            request.writeInt(deposit ? mms::BANK_DEPOSIT : mms::BANK_WITHDRAW)
-                .writeInt(static_cast<std::int32_t>(amount))
-                .writeInt(0)
-                .writeInt(0)
-                .writeInt(0);
-            std::vector<mms::MMSIncomingMessage> replies = casino_.exchange(request);
-            EXPECT_EQ(replies.size(), 1u);
-            if (!replies.empty() && replies.front().getStatus() == mms::STATUS_ACK) {
-                model_.bank += deposit ? amount : -amount;
-                model_.balance += deposit ? amount : -amount;
-            }
+            askBank(deposit ? BankMove::Deposit : BankMove::Withdrawal, amount);
             return {};
         }
         case 1: {
@@ -195,10 +147,6 @@ private:
         }
     }
 
-    PipeCasino casino_;
-    BacTestTable table_;
-    std::mt19937 random_;
-    MoneyModel model_;
     Coverage coverage_;
     std::int32_t lastRequest_ = 0;
     enum class Phase { ENDED, CLOSED, DEALT } phase_ = Phase::ENDED;
@@ -207,16 +155,15 @@ private:
 TEST(BacMoneyConservation, BalanceFollowsStakesWinsAndTopUps)
 {
     ConservationRun run;
-    for (int step = 0; step < STEPS && !testing::Test::HasFatalFailure(); ++step)
-        run.step();
+    run.play(STEPS);
     const Coverage& seen = run.coverage();
     std::cout << "coups " << seen.coups << ", ties paid " << seen.tiesPaid << ", banker wins " << seen.bankerWins
-              << ", top-ups " << seen.topUps << ", refusals " << seen.refusals << "\n";
+              << ", top-ups " << run.audit().topUps() << ", refusals " << run.audit().refusals() << "\n";
     EXPECT_GT(seen.coups, 1000);
     EXPECT_GT(seen.tiesPaid, 15);
     EXPECT_GT(seen.bankerWins, 300);
-    EXPECT_GT(seen.topUps, 3);
-    EXPECT_GT(seen.refusals, 300);
+    EXPECT_GT(run.audit().topUps(), 3);
+    EXPECT_GT(run.audit().refusals(), 300);
 }
 
 }  // namespace

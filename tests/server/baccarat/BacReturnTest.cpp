@@ -13,6 +13,7 @@
 #include "BacTestTable.h"
 #include "InProcessCasino.h"
 #include "RandomSource.h"
+#include "ReturnSample.h"
 
 #include <gtest/gtest.h>
 
@@ -79,25 +80,11 @@ OutcomeOdds exactOdds()
     return odds;
 }
 
-struct Measured {
-    double sum = 0;
-    double squares = 0;
-    int count = 0;
-
-    void add(double perStake)
-    {
-        sum += perStake;
-        squares += perStake * perStake;
-        ++count;
-    }
-    double mean() const { return sum / count; }
-};
-
-void expectReturn(const char* name, const Measured& measured, double exact, double deviation)
+void expectReturn(const char* name, const ReturnSample& measured, double exact, double deviation)
 {
-    const double standardError = deviation / std::sqrt(static_cast<double>(measured.count));
+    const double standardError = deviation / std::sqrt(static_cast<double>(measured.count()));
     std::cout << name << ": exact return " << exact << " (sd " << deviation << "), measured " << measured.mean()
-              << " over " << measured.count << " coups, 4 SE = " << 4 * standardError << "\n";
+              << " over " << measured.count() << " coups, 4 SE = " << 4 * standardError << "\n";
     EXPECT_NEAR(measured.mean(), exact, 4 * standardError) << name;
 }
 
@@ -117,9 +104,9 @@ TEST(BacReturn, PlayerBankerAndTieReturnTheExactFigures)
     InProcessCasino casino;
     BacTestTable table(casino);
     ASSERT_FALSE(table.start().refused());
-    Measured onPlayer;
-    Measured onBanker;
-    Measured onTie;
+    ReturnSample onPlayer;
+    ReturnSample onBanker;
+    ReturnSample onTie;
     for (int coup = 0; coup < COUPS; ++coup) {
         // One hand and the tie each coup, the hands in turn (with both staked the tie is off).
         const bool playerCoup = coup % 2 == 0;

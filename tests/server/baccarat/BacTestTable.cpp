@@ -1,6 +1,8 @@
 #include "BacTestTable.h"
 
+#include "AskBalance.h"
 #include "MessageTypes.h"
+#include "TableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +13,6 @@ namespace kelvary_testing {
 namespace {
 
 constexpr std::size_t CARD_BYTES = 8;
-
-bool isBalanceMessage(const mms::MMSIncomingMessage& message)
-{
-    if (message.getType() != mms::VEXO_Bank || message.getStatus() != mms::STATUS_ACK)
-        return false;
-    mms::MMSIncomingMessage reader = message;
-    return reader.readInt() == mms::BANK_BALANCE;
-}
 
 }  // namespace
 
@@ -48,9 +42,7 @@ BacOutcome BacTestTable::exchange(const mms::MMSOutgoingMessage& request)
         } else if (message.getType() == mms::VEXO_Notice) {
             outcome.notices.push_back(message.readString());
         } else if (isBalanceMessage(message)) {
-            message.readInt();
-            message.readInt();
-            outcome.balances.push_back(message.readInt());
+            outcome.balances.push_back(balanceTotal(message));
         }
     }
     return outcome;
@@ -94,16 +86,7 @@ BacOutcome BacTestTable::coup(const std::vector<std::uint8_t>& codes, std::int32
     return dealt;
 }
 
-std::int32_t BacTestTable::balance()
-{
-    mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-    request.writeInt(mms::BANK_BALANCE).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
-    const BacOutcome outcome = exchange(request);
-    EXPECT_EQ(outcome.balances.size(), 1u);
-    return outcome.balances.empty() ? -1 : outcome.balances.back();
-}
-
-std::uint8_t cardCode(int rank, int suit) { return static_cast<std::uint8_t>((suit - 1) * 13 + rank - 1); }
+std::int32_t BacTestTable::balance() { return askBalance(*this); }
 
 int cardValue(std::uint8_t code)
 {

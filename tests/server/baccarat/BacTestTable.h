@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardCode.h"
 #include "CasinoLink.h"
 
 #include <array>
@@ -56,8 +57,6 @@ private:
     CasinoLink& link_;
 };
 
-// A card code from rank (1 ace .. 13 king) and suit (1 hearts .. 4 clubs).
-std::uint8_t cardCode(int rank, int suit = 1);
 // The baccarat value of a card code: ace to nine their rank, tens and faces 0.
 int cardValue(std::uint8_t code);
 

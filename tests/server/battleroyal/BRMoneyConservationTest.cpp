@@ -1,133 +1,54 @@
-// A long seeded run of random requests through Kelvary's pipes, valid and invalid, in any
-// order. A model of the money follows every reply: the balance must always equal the start
-// plus top-ups, bank moves and wins, less the stakes, never go below zero, and stay exactly as
-// it was whenever a request is refused.
+// A long seeded run of random Battle Royal requests through Kelvary's pipes, mixed with the
+// casino's own: the money must follow stakes, wins and top-ups throughout.
 #include "BRTestTable.h"
-#include "MessageTypes.h"
-#include "PipeCasino.h"
+#include "MoneyConservationRun.h"
+#include "TablePolicy.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
-#include <iterator>
-#include <random>
 
 namespace kelvary_testing {
 namespace {
 
-constexpr std::uint64_t KELVARY_SEED = 1400;
-constexpr unsigned CLIENT_SEED = 1499;
+constexpr ConservationSettings SETTINGS{.kelvarySeed = 1400, .clientSeed = 1499, .gameId = 13};
 constexpr int STEPS = 5000;
-constexpr std::int64_t START = 500000;
-constexpr std::int64_t TOP_UP = 500000;
-
-// What the test knows of the money, from its own requests and the replies.
-struct MoneyModel {
-    std::int64_t balance = START;
-    std::int64_t topUps = 0;
-    std::int64_t bank = 0;
-    std::int64_t wins = 0;
-    std::int64_t stakes = 0;
-
-    void topUpFor(std::int64_t amount)
-    {
-        if (balance < amount) {
-            topUps += TOP_UP;
-            balance += TOP_UP;
-        }
-    }
-    void stake(std::int64_t amount)
-    {
-        topUpFor(amount);
-        stakes += amount;
-        balance -= amount;
-    }
-    void win(std::int64_t amount)
-    {
-        wins += amount;
-        balance += amount;
-    }
-    bool invariantHolds() const { return balance == START + topUps + bank + wins - stakes; }
-};
 
 // Counts of what the run went through, so that it cannot pass by never playing.
-struct Coverage {
+struct BRCoverage {
     int deals = 0;
     int battles = 0;
     int surrenders = 0;
-    int topUps = 0;
-    int refusals = 0;
 };
 
 // The step of the round as the replies have shown it.
 enum class Phase { NoTable, Ready, Settled, Equal, EqualSettled };
 
-class ConservationRun {
+class BRRoundPolicy : public TablePolicy<BRTestTable> {
 public:
-    ConservationRun() : casino_(KELVARY_SEED), table_(casino_), random_(CLIENT_SEED) {}
+    using TablePolicy::TablePolicy;
 
-    void step()
+    const BRCoverage& coverage() const { return coverage_; }
+
+    std::span<const std::int32_t> anyCodes() const override
     {
-        const std::int64_t before = model_.balance;
-        const std::int64_t topUpsBefore = model_.topUps;
-        const BROutcome outcome = randomRequest();
-        for (const std::int32_t balance : outcome.balances)
-            ASSERT_GE(balance, 0);
-        if (outcome.refused()) {
-            ++coverage_.refusals;
-            EXPECT_TRUE(outcome.balances.empty()) << "a refused request moved money";
-            EXPECT_EQ(model_.balance, before);
-        }
-        ASSERT_TRUE(model_.invariantHolds());
-        ASSERT_EQ(table_.balance(), model_.balance) << "after request " << lastRequest_;
-        if (model_.topUps > topUpsBefore)
-            ++coverage_.topUps;
+        static constexpr std::int32_t ANY[] = {BR_START,    BR_ROUND,      BR_DEAL,     BR_BATTLE, BR_SURRENDER,
+                                               BR_END_ROUND, BR_STACK_DECK, BR_END_GAME, 1450};
+        return ANY;
     }
 
-    const Coverage& coverage() const { return coverage_; }
-
-private:
-    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
-    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
-
-    BROutcome randomRequest()
-    {
-        if (chance(0.08))
-            return casinoRequest();
-        if (chance(0.15)) {
-            static constexpr std::int32_t ANY[] = {BR_START, BR_ROUND, BR_DEAL, BR_BATTLE, BR_SURRENDER,
-                                                   BR_END_ROUND, BR_STACK_DECK, BR_END_GAME, 1450};
-            return request(ANY[pick(std::size(ANY))]);
-        }
-        return request(sensibleCode());
-    }
-
-    // What a client would send next in the phase the replies have shown.
-    std::int32_t sensibleCode()
+    std::int32_t nextCode() override
     {
         switch (phase_) {
         case Phase::NoTable: return BR_START;
-        case Phase::Ready: return chance(0.4) ? BR_STACK_DECK : BR_DEAL;
-        case Phase::Equal: return chance(0.6) ? BR_BATTLE : BR_SURRENDER;
+        case Phase::Ready: return random_.chance(0.4) ? BR_STACK_DECK : BR_DEAL;
+        case Phase::Equal: return random_.chance(0.6) ? BR_BATTLE : BR_SURRENDER;
         default: return BR_END_ROUND;
         }
     }
 
-    std::vector<std::uint8_t> randomStack()
+    BROutcome request(std::int32_t code) override
     {
-        // Equal ranks come often, so that battles and surrenders get played.
-        const int rank = pick(13);
-        std::vector<std::uint8_t> codes = {static_cast<std::uint8_t>(rank), static_cast<std::uint8_t>(13 + rank)};
-        if (chance(0.5))
-            codes.push_back(static_cast<std::uint8_t>(26 + pick(26)));
-        if (chance(0.1))
-            codes.push_back(chance(0.5) ? codes.front() : static_cast<std::uint8_t>(52 + pick(200)));
-        return codes;
-    }
-
-    BROutcome request(std::int32_t code)
-    {
-        lastRequest_ = code;
         switch (code) {
         case BR_START: {
             const BROutcome outcome = table_.start();
@@ -149,16 +70,30 @@ private:
         return outcome;
     }
 
+    void leave() override { phase_ = Phase::NoTable; }
+
+private:
+    std::vector<std::uint8_t> randomStack()
+    {
+        // Equal ranks come often, so that battles and surrenders get played.
+        const int rank = random_.pick(13);
+        std::vector<std::uint8_t> codes = {static_cast<std::uint8_t>(rank), static_cast<std::uint8_t>(13 + rank)};
+        if (random_.chance(0.5))
+            codes.push_back(static_cast<std::uint8_t>(26 + random_.pick(26)));
+        if (random_.chance(0.1))
+            codes.push_back(random_.chance(0.5) ? codes.front() : static_cast<std::uint8_t>(52 + random_.pick(200)));
+        return codes;
+    }
+
     BROutcome deal()
     {
-        static constexpr std::int32_t BETS[] = {500, 1000, 2500, 20000, 499, 20001, 0, -500};
-        const std::int32_t bet = chance(0.3) ? 500 + pick(19501) : BETS[pick(std::size(BETS))];
+        const std::int32_t bet = randomBet();
         const BROutcome outcome = table_.deal(bet);
         if (outcome.refused())
             return outcome;
         const BRReply& reply = outcome.reply();
-        model_.stake(bet);
-        model_.win(reply.paid);
+        money_.stake(bet);
+        money_.win(reply.paid);
         EXPECT_TRUE(reply.paid == 0 || reply.paid == 2 * bet) << reply.paid;
         bet_ = bet;
         phase_ = reply.result == 0 ? Phase::Equal : Phase::Settled;
@@ -172,8 +107,8 @@ private:
         if (outcome.refused())
             return outcome;
         const std::int32_t paid = outcome.reply().paid;
-        model_.stake(bet_);
-        model_.win(paid);
+        money_.stake(bet_);
+        money_.win(paid);
         EXPECT_TRUE(paid == 0 || paid == 3 * bet_ || paid == 5 * bet_) << paid;
         phase_ = Phase::EqualSettled;
         ++coverage_.battles;
@@ -186,71 +121,29 @@ private:
         if (outcome.refused())
             return outcome;
         EXPECT_EQ(outcome.reply().paid, bet_ / 2);
-        model_.win(outcome.reply().paid);
+        money_.win(outcome.reply().paid);
         phase_ = Phase::EqualSettled;
         ++coverage_.surrenders;
         return outcome;
     }
 
-    BROutcome casinoRequest()
-    {
-        lastRequest_ = -1;
-        switch (pick(5)) {
-        case 0: {
-            const bool deposit = chance(0.4);
-            std::int64_t amount = pick(4) == 0 ? model_.balance - pick(1000) : pick(3) == 0 ? -pick(1000) : pick(600000);
-            mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-            request.writeInt(deposit ? mms::BANK_DEPOSIT : mms::BANK_WITHDRAW)
-                .writeInt(static_cast<std::int32_t>(amount))
-                .writeInt(0)
-                .writeInt(0)
-                .writeInt(0);
-            const BROutcome outcome = table_.exchange(request);
-            if (!outcome.refused()) {
-                model_.bank += deposit ? amount : -amount;
-                model_.balance += deposit ? amount : -amount;
-            }
-            return outcome;
-        }
-        case 1: {
-            mms::MMSOutgoingMessage limits(mms::VEXO_BetLimits, mms::STATUS_REQUEST);
-            limits.writeInt(0).writeInt(0).writeShort(13).writeShort(pick(2)).writeInt(0);
-            return table_.exchange(limits);
-        }
-        case 2: {
-            // Bingo's start code: no game runs until Battle Royal is started again.
-            const BROutcome outcome = table_.send(100);
-            phase_ = Phase::NoTable;
-            return outcome;
-        }
-        case 3: return table_.exchange(mms::MMSOutgoingMessage(mms::VEXO_GameList, mms::STATUS_REQUEST));
-        default: return table_.exchange(mms::MMSOutgoingMessage(mms::VEXO_Ping, mms::STATUS_REQUEST));
-        }
-    }
-
-    PipeCasino casino_;
-    BRTestTable table_;
-    std::mt19937 random_;
-    MoneyModel model_;
-    Coverage coverage_;
+    BRCoverage coverage_;
     Phase phase_ = Phase::NoTable;
     std::int32_t bet_ = 0;
-    std::int32_t lastRequest_ = 0;
 };
 
 TEST(BRMoneyConservation, BalanceFollowsStakesWinsAndTopUps)
 {
-    ConservationRun run;
-    for (int step = 0; step < STEPS && !testing::Test::HasFatalFailure(); ++step)
-        run.step();
-    const Coverage& seen = run.coverage();
+    MoneyConservationRun<BRTestTable, BRRoundPolicy> run(SETTINGS);
+    run.play(STEPS);
+    const BRCoverage& seen = run.policy().coverage();
     std::cout << "deals " << seen.deals << ", battles " << seen.battles << ", surrenders " << seen.surrenders
-              << ", top-ups " << seen.topUps << ", refusals " << seen.refusals << "\n";
+              << ", top-ups " << run.audit().topUps() << ", refusals " << run.audit().refusals() << "\n";
     EXPECT_GT(seen.deals, 500);
     EXPECT_GT(seen.battles, 100);
     EXPECT_GT(seen.surrenders, 50);
-    EXPECT_GT(seen.topUps, 5);
-    EXPECT_GT(seen.refusals, 500);
+    EXPECT_GT(run.audit().topUps(), 5);
+    EXPECT_GT(run.audit().refusals(), 500);
 }
 
 }  // namespace

@@ -12,11 +12,6 @@ namespace {
 
 constexpr std::uint64_t SEED = 1313;
 
-std::uint8_t H(int rank) { return cardCode(rank, 1); }
-std::uint8_t S(int rank) { return cardCode(rank, 2); }
-std::uint8_t D(int rank) { return cardCode(rank, 3); }
-std::uint8_t C(int rank) { return cardCode(rank, 4); }
-
 enum class After { Nothing, Battle, Surrender };
 
 struct Expected {

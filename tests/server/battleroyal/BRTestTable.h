@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CasinoLink.h"
+#include "CardCode.h"
+#include "GameTestTable.h"
 
 #include <cstdint>
 #include <optional>
@@ -34,22 +35,12 @@ struct BRReply {
     std::vector<std::uint8_t> cards;
 };
 
-// Everything one request caused, sorted by kind.
-struct BROutcome {
-    std::vector<BRReply> replies;
-    std::vector<std::string> notices;
-    std::vector<std::int32_t> balances;  // totals of the balance messages, in order
-    std::vector<mms::MMSIncomingMessage> others;
-
-    bool refused() const;
-    // The only game reply; fails the test when there is not exactly one.
-    const BRReply& reply() const;
-};
+using BROutcome = TableOutcome<BRReply>;
 
 // The client side of a Battle Royal table over any link to Kelvary.
-class BRTestTable {
+class BRTestTable : public GameTestTable<BRReply> {
 public:
-    explicit BRTestTable(CasinoLink& link) : link_(link) {}
+    explicit BRTestTable(CasinoLink& link) : GameTestTable(link) {}
 
     BROutcome start();
     BROutcome round() { return send(BR_ROUND); }
@@ -62,14 +53,9 @@ public:
 
     // Any request: the client's 16-byte part 0 with the code and one amount.
     BROutcome send(std::int32_t code, std::int32_t amount = 0);
-    BROutcome exchange(const mms::MMSOutgoingMessage& request);
-    std::int32_t balance();
 
 private:
-    CasinoLink& link_;
+    BRReply parseReply(mms::MMSIncomingMessage message) const override;
 };
-
-// A card code from rank (1 ace .. 13 king) and suit (1 hearts, 2 spades, 3 diamonds, 4 clubs).
-std::uint8_t cardCode(int rank, int suit);
 
 }  // namespace kelvary_testing

@@ -2,14 +2,15 @@
 // order. A model of the money follows every reply: the balance must always equal the start
 // plus top-ups, bank moves and wins, less the stakes, never go below zero, and stay exactly as
 // it was whenever a request is refused.
+#include "AuditedRun.h"
 #include "BJTestTable.h"
 #include "MessageTypes.h"
-#include "PipeCasino.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
-#include <random>
+#include <string>
 
 namespace kelvary_testing {
 namespace {
@@ -17,8 +18,6 @@ namespace {
 constexpr std::uint64_t KELVARY_SEED = 8128;
 constexpr unsigned CLIENT_SEED = 496;
 constexpr int STEPS = 15000;
-constexpr std::int64_t START = 500000;
-constexpr std::int64_t TOP_UP = 500000;
 
 enum Subtype : std::int32_t {
     START_GAME = 200, HIT = 201, DOUBLE = 202, SPLIT = 203, STAND = 204, HAND = 205, DEALER = 211, STATUS = 212,
@@ -32,40 +31,17 @@ struct ModelHand {
     bool split = false;
 };
 
-// What the test knows of the money, from its own requests and the replies.
-struct MoneyModel {
-    std::int64_t balance = START;
-    std::int64_t topUps = 0;
-    std::int64_t bank = 0;
-    std::int64_t wins = 0;
-    std::int64_t stakes = 0;
+// What the test knows of the table: its variation, the boxes bet and the hands dealt.
+struct TableModel {
     std::int16_t variation = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> boxes;
     std::vector<ModelHand> hands;
 
-    void topUpFor(std::int64_t amount)
-    {
-        if (balance < amount) {
-            topUps += TOP_UP;
-            balance += TOP_UP;
-        }
-    }
-    void stake(std::int64_t amount)
-    {
-        stakes += amount;
-        balance -= amount;
-    }
-    void win(std::int64_t amount)
-    {
-        wins += amount;
-        balance += amount;
-    }
     void newTable()
     {
         boxes.clear();
         hands.clear();
     }
-    bool invariantHolds() const { return balance == START + topUps + bank + wins - stakes; }
 };
 
 // Counts of what the run went through, so that it cannot pass by never playing.
@@ -75,41 +51,20 @@ struct Coverage {
     int doubles = 0;
     int insured = 0;
     int super7Wins = 0;
-    int topUps = 0;
-    int refusals = 0;
 };
 
-class ConservationRun {
+class ConservationRun : public AuditedRun<BJTestTable, BJOutcome> {
 public:
-    ConservationRun() : casino_(KELVARY_SEED), table_(casino_), random_(CLIENT_SEED) {}
-
-    void step()
-    {
-        const std::int64_t before = model_.balance;
-        const std::int64_t topUpsBefore = model_.topUps;
-        const BJOutcome outcome = randomRequest();
-        for (const std::int32_t balance : outcome.balances)
-            ASSERT_GE(balance, 0);
-        if (outcome.refused()) {
-            ++coverage_.refusals;
-            EXPECT_TRUE(outcome.balances.empty()) << "a refused request moved money";
-            EXPECT_EQ(model_.balance, before);
-        }
-        ASSERT_TRUE(model_.invariantHolds());
-        const std::int32_t reported = table_.balance();
-        ASSERT_EQ(reported, model_.balance) << "after request " << lastRequest_;
-        if (model_.topUps > topUpsBefore)
-            ++coverage_.topUps;
-    }
+    ConservationRun() : AuditedRun(KELVARY_SEED, CLIENT_SEED) {}
 
     const Coverage& coverage() const { return coverage_; }
 
 private:
-    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
-    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
-    int randomHand() { return chance(0.9) ? pick(static_cast<int>(std::max<std::size_t>(model_.hands.size(), 1))) : pick(8) - 2; }
+    int randomHand() { return chance(0.9) ? pick(static_cast<int>(std::max<std::size_t>(seats_.hands.size(), 1))) : pick(8) - 2; }
 
-    BJOutcome randomRequest()
+    std::string lastRequest() const override { return std::to_string(lastRequest_); }
+
+    BJOutcome randomRequest() override
     {
         if (chance(0.08))
             return casinoRequest();
@@ -132,7 +87,7 @@ private:
         case START_GAME:
         case END_ROUND: return chance(0.3) ? STACK : ROUND;
         case ROUND: return HAND;
-        case HAND: return model_.boxes.size() < 3 && chance(0.4) ? HAND : FINISH;
+        case HAND: return seats_.boxes.size() < 3 && chance(0.4) ? HAND : FINISH;
         case FINISH: {
             static constexpr std::int32_t PLAY[] = {INSURE, CHECK, HIT, HIT, STAND, STAND, DOUBLE, SPLIT, DEALER, STATUS};
             return PLAY[pick(std::size(PLAY))];
@@ -164,8 +119,8 @@ private:
             const auto variation = static_cast<std::int16_t>(pick(2));
             const BJOutcome outcome = table_.start(variation);
             if (!outcome.refused()) {
-                model_.variation = variation;
-                model_.newTable();
+                seats_.variation = variation;
+                seats_.newTable();
                 phase_ = START_GAME;
             }
             return outcome;
@@ -190,7 +145,7 @@ private:
     void advance(std::int32_t subtype, const BJOutcome& outcome)
     {
         if (subtype == ROUND) {
-            model_.newTable();
+            seats_.newTable();
             phase_ = ROUND;
         } else if (subtype == CHECK) {
             phase_ = outcome.last(CHECK).cardCount == 1 ? CHECK : FINISH;
@@ -204,7 +159,7 @@ private:
     void collectSuper7(const BJOutcome& outcome)
     {
         for (const BJPacketReply& result : outcome.all(SUPER7)) {
-            model_.win(result.amountB);
+            money().win(result.amountB);
             coverage_.super7Wins += result.amountB > 0;
         }
     }
@@ -217,8 +172,8 @@ private:
         const std::int32_t super7 = SIDE_BETS[pick(std::size(SIDE_BETS))];
         const BJOutcome outcome = table_.hand(bet, super7);
         if (!outcome.refused()) {
-            model_.topUpFor(std::int64_t{bet} + super7);
-            model_.boxes.emplace_back(bet, super7);
+            money().topUpFor(std::int64_t{bet} + super7);
+            seats_.boxes.emplace_back(bet, super7);
             phase_ = HAND;
         }
         return outcome;
@@ -230,21 +185,21 @@ private:
         if (outcome.refused())
             return outcome;
         std::int64_t needed = 0;
-        for (const auto& [bet, super7] : model_.boxes)
+        for (const auto& [bet, super7] : seats_.boxes)
             needed += std::int64_t{bet} + super7;
-        model_.topUpFor(needed);
-        model_.hands.clear();
-        for (const auto& [bet, super7] : model_.boxes) {
-            const std::int32_t side = model_.variation == 1 ? super7 : 0;
-            model_.stake(bet);
-            model_.stake(side);
-            model_.hands.push_back({bet, side});
+        money().topUpFor(needed);
+        seats_.hands.clear();
+        for (const auto& [bet, super7] : seats_.boxes) {
+            const std::int32_t side = seats_.variation == 1 ? super7 : 0;
+            money().take(bet);
+            money().take(side);
+            seats_.hands.push_back({bet, side});
         }
         const auto dealt = outcome.all(HAND);
-        EXPECT_EQ(dealt.size(), model_.hands.size());
-        for (std::size_t hand = 0; hand < std::min(dealt.size(), model_.hands.size()); ++hand) {
-            EXPECT_EQ(dealt[hand].amountA, model_.hands[hand].bet);
-            EXPECT_EQ(dealt[hand].amountB, model_.hands[hand].super7);
+        EXPECT_EQ(dealt.size(), seats_.hands.size());
+        for (std::size_t hand = 0; hand < std::min(dealt.size(), seats_.hands.size()); ++hand) {
+            EXPECT_EQ(dealt[hand].amountA, seats_.hands[hand].bet);
+            EXPECT_EQ(dealt[hand].amountB, seats_.hands[hand].super7);
         }
         collectSuper7(outcome);
         phase_ = FINISH;
@@ -256,10 +211,10 @@ private:
         const int hand = randomHand();
         const BJOutcome outcome = table_.insure(hand, chance(0.7));
         if (!outcome.refused()) {
-            ModelHand& insured = model_.hands.at(static_cast<std::size_t>(hand));
+            ModelHand& insured = seats_.hands.at(static_cast<std::size_t>(hand));
             const std::int32_t now = outcome.last(INSURE).amountA;
             if (now > insured.insurance) {
-                model_.stake(now - insured.insurance);
+                money().take(now - insured.insurance);
                 insured.insurance = now;
                 ++coverage_.insured;
             }
@@ -272,9 +227,8 @@ private:
         const int hand = randomHand();
         const BJOutcome outcome = table_.doubleDown(hand);
         if (!outcome.refused()) {
-            ModelHand& doubled = model_.hands.at(static_cast<std::size_t>(hand));
-            model_.topUpFor(doubled.bet);
-            model_.stake(doubled.bet);
+            ModelHand& doubled = seats_.hands.at(static_cast<std::size_t>(hand));
+            money().stake(doubled.bet);
             doubled.bet *= 2;
             ++coverage_.doubles;
         }
@@ -288,14 +242,13 @@ private:
         const BJOutcome outcome = table_.split(hand);
         if (!outcome.refused()) {
             const auto index = static_cast<std::size_t>(hand);
-            ModelHand& old = model_.hands.at(index);
+            ModelHand& old = seats_.hands.at(index);
             EXPECT_EQ(outcome.last(SPLIT).amountA, old.bet);
             if (!old.split) {
-                model_.topUpFor(old.bet);
-                model_.stake(old.bet);
+                money().stake(old.bet);
                 old.split = true;
                 const ModelHand partner{old.bet, 0};
-                model_.hands.insert(model_.hands.begin() + static_cast<std::ptrdiff_t>(index) + 1, partner);
+                seats_.hands.insert(seats_.hands.begin() + static_cast<std::ptrdiff_t>(index) + 1, partner);
                 ++coverage_.splits;
             }
         }
@@ -309,13 +262,13 @@ private:
         const BJOutcome outcome = table_.handStatus(hand);
         if (!outcome.refused()) {
             const BJPacketReply& result = outcome.packets.back();
-            const ModelHand& settled = model_.hands.at(static_cast<std::size_t>(hand));
+            const ModelHand& settled = seats_.hands.at(static_cast<std::size_t>(hand));
             EXPECT_GE(result.subtype, 206);
             EXPECT_LE(result.subtype, 210);
             EXPECT_LE(result.amountA, settled.bet * 5 / 2 + 3 * settled.insurance);
-            model_.win(result.amountA);
+            money().win(result.amountA);
             if (result.amountB > 0)
-                model_.win(std::int64_t{result.amountB} + settled.super7);
+                money().win(std::int64_t{result.amountB} + settled.super7);
             ++coverage_.settled;
             phase_ = STATUS;
         }
@@ -328,7 +281,7 @@ private:
         switch (pick(7)) {
         case 0: {
             const bool deposit = chance(0.5);
-            std::int64_t amount = pick(5) == 0 ? model_.balance : pick(3) == 0 ? -pick(1000) : pick(600000);
+            std::int64_t amount = pick(5) == 0 ? money().balance() : pick(3) == 0 ? -pick(1000) : pick(600000);
             if (pick(10) == 0)
                 amount = 2000000000;
             mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
@@ -339,8 +292,7 @@ private:
                 .writeInt(0);
             const BJOutcome outcome = table_.exchange(request);
             if (!outcome.refused()) {
-                model_.bank += deposit ? amount : -amount;
-                model_.balance += deposit ? amount : -amount;
+                money().bankMove(deposit ? amount : -amount);
             }
             return outcome;
         }
@@ -354,7 +306,7 @@ private:
         case 4: {
             // Bingo's start code: the table is gone until blackjack is started again.
             const BJOutcome outcome = table_.send(100);
-            model_.newTable();
+            seats_.newTable();
             phase_ = -1;
             return outcome;
         }
@@ -363,10 +315,7 @@ private:
         }
     }
 
-    PipeCasino casino_;
-    BJTestTable table_;
-    std::mt19937 random_;
-    MoneyModel model_;
+    TableModel seats_;
     Coverage coverage_;
     std::int32_t phase_ = -1;
     std::int32_t lastRequest_ = 0;
@@ -375,19 +324,18 @@ private:
 TEST(BJMoneyConservation, BalanceFollowsStakesWinsAndTopUps)
 {
     ConservationRun run;
-    for (int step = 0; step < STEPS && !testing::Test::HasFatalFailure(); ++step)
-        run.step();
+    run.play(STEPS);
     const Coverage& seen = run.coverage();
     std::cout << "settled " << seen.settled << ", splits " << seen.splits << ", doubles " << seen.doubles
-              << ", insured " << seen.insured << ", Super 7s wins " << seen.super7Wins << ", top-ups " << seen.topUps
-              << ", refusals " << seen.refusals << "\n";
+              << ", insured " << seen.insured << ", Super 7s wins " << seen.super7Wins << ", top-ups "
+              << run.audit().topUps() << ", refusals " << run.audit().refusals() << "\n";
     EXPECT_GT(seen.settled, 300);
     EXPECT_GT(seen.splits, 15);
     EXPECT_GT(seen.doubles, 80);
     EXPECT_GT(seen.insured, 4);
     EXPECT_GT(seen.super7Wins, 15);
-    EXPECT_GT(seen.topUps, 8);
-    EXPECT_GT(seen.refusals, 4000);
+    EXPECT_GT(run.audit().topUps(), 8);
+    EXPECT_GT(run.audit().refusals(), 4000);
 }
 
 }  // namespace

@@ -12,11 +12,6 @@ constexpr std::int32_t BET = 1000;
 constexpr std::int32_t SUPER7 = 100;
 constexpr std::uint64_t SEED = 77;
 
-std::uint8_t H(int rank) { return cardCode(rank, 1); }
-std::uint8_t S(int rank) { return cardCode(rank, 2); }
-std::uint8_t D(int rank) { return cardCode(rank, 3); }
-std::uint8_t C(int rank) { return cardCode(rank, 4); }
-
 struct Action {
     std::int32_t subtype;
     int hand = 0;

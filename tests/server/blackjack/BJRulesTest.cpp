@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::uint64_t SEED = 4242;
 
-std::uint8_t H(int rank) { return cardCode(rank, 1); }
-std::uint8_t S(int rank) { return cardCode(rank, 2); }
-
 class BJRules : public testing::Test {
 protected:
     BJRules() { EXPECT_FALSE(table.start(0).refused()); }

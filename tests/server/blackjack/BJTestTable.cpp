@@ -1,6 +1,8 @@
 #include "BJTestTable.h"
 
+#include "AskBalance.h"
 #include "MessageTypes.h"
+#include "TableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +34,6 @@ BJPacketReply parsePacket(mms::MMSIncomingMessage message)
 }
 
 // A balance message (type 5, operation 1), not the answer to a deposit or withdrawal.
-bool isBalanceMessage(const mms::MMSIncomingMessage& message)
-{
-    if (message.getType() != mms::VEXO_Bank || message.getStatus() != mms::STATUS_ACK)
-        return false;
-    mms::MMSIncomingMessage reader = message;
-    return reader.readInt() == mms::BANK_BALANCE;
-}
-
 }  // namespace
 
 bool BJOutcome::refused() const
@@ -80,9 +74,7 @@ BJOutcome BJTestTable::exchange(const mms::MMSOutgoingMessage& request)
         } else if (message.getType() == mms::VEXO_Notice) {
             outcome.notices.push_back(message.readString());
         } else if (isBalanceMessage(message)) {
-            message.readInt();
-            message.readInt();
-            outcome.balances.push_back(message.readInt());
+            outcome.balances.push_back(balanceTotal(message));
         } else {
             outcome.others.push_back(std::move(message));
         }
@@ -114,14 +106,7 @@ BJOutcome BJTestTable::stackDeck(const std::vector<std::uint8_t>& codes)
     return exchange(request);
 }
 
-std::int32_t BJTestTable::balance()
-{
-    mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-    request.writeInt(mms::BANK_BALANCE).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
-    const BJOutcome outcome = exchange(request);
-    EXPECT_EQ(outcome.balances.size(), 1u);
-    return outcome.balances.empty() ? -1 : outcome.balances.back();
-}
+std::int32_t BJTestTable::balance() { return askBalance(*this); }
 
 int handValue(const std::vector<std::uint8_t>& cards)
 {
@@ -134,7 +119,5 @@ int handValue(const std::vector<std::uint8_t>& cards)
     }
     return ace && sum <= 11 ? sum + 10 : sum;
 }
-
-std::uint8_t cardCode(int rank, int suit) { return static_cast<std::uint8_t>((suit - 1) * 13 + rank - 1); }
 
 }  // namespace kelvary_testing

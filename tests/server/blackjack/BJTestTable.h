@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardCode.h"
 #include "CasinoLink.h"
 
 #include <cstdint>
@@ -65,7 +66,4 @@ private:
 
 // The blackjack value of card codes, as the player counts it.
 int handValue(const std::vector<std::uint8_t>& cards);
-// A card code from rank (1 ace .. 13 king) and suit (1 hearts, 2 spades, 3 diamonds, 4 clubs).
-std::uint8_t cardCode(int rank, int suit = 1);
-
 }  // namespace kelvary_testing

@@ -3,17 +3,13 @@
 #include "CPTestTable.h"
 #include "InProcessCasino.h"
 #include "MessageTypes.h"
+#include "PotGrowth.h"
+#include "ThreadCount.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <thread>
-
 namespace kelvary_testing {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr std::int32_t ANTE = 1000;
 constexpr std::int32_t SIDE_BET = 100;
@@ -23,35 +19,7 @@ constexpr std::int32_t START = 15000000;
 // No test here runs long enough for the thread to grow the pot more often than this.
 constexpr std::int32_t MOST_GROWTH = 4 * GROWTH;
 
-int threadCount()
-{
-    int count = 0;
-    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-        ++count;
-    return count;
-}
-
-// The count of this process's threads once it has settled at `expected`, or what it is after a while.
-int threadsSettleAt(int expected)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (threadCount() != expected && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    return threadCount();
-}
-
-// What the pot grew by itself between two readings, once the known changes are taken out.
-void expectOnlyGrowth(std::int32_t grown)
-{
-    EXPECT_GE(grown, 0);
-    EXPECT_LE(grown, MOST_GROWTH);
-    EXPECT_EQ(grown % GROWTH, 0);
-}
-
-std::uint8_t H(int rank) { return cardCode(rank, 1); }
-std::uint8_t S(int rank) { return cardCode(rank, 2); }
-std::uint8_t D(int rank) { return cardCode(rank, 3); }
-std::uint8_t C(int rank) { return cardCode(rank, 4); }
+constexpr PotGrowth POT_GROWTH{.step = GROWTH, .most = MOST_GROWTH};
 
 const std::vector<std::uint8_t> DEALER_PAIR = {S(9), D(9), C(2), C(3), S(4)};
 
@@ -123,12 +91,12 @@ TEST_F(CPJackpot, ThePotStartsAtItsAmountAndTakesAShareOfEverySideBet)
 {
     ASSERT_FALSE(table.start().refused());
     const std::int32_t start = table.jackpot();
-    expectOnlyGrowth(start - START);
+    POT_GROWTH.expectOnly(start - START);
     ASSERT_FALSE(table.round().refused());
     ASSERT_FALSE(table.sideBet().refused());
     EXPECT_EQ(table.jackpot(), start) << "the share is taken at the deal";
     ASSERT_FALSE(table.bet(ANTE).refused());
-    expectOnlyGrowth(table.jackpot() - start - SHARE);
+    POT_GROWTH.expectOnly(table.jackpot() - start - SHARE);
 }
 
 TEST_F(CPJackpot, AStraightFlushTakesATenthOfThePotAndARoyalFlushAllOfIt)
@@ -138,13 +106,13 @@ TEST_F(CPJackpot, AStraightFlushTakesATenthOfThePotAndARoyalFlushAllOfIt)
     const std::int32_t atDeal = straightFlush.potBefore + SHARE;
     EXPECT_GE(straightFlush.payment, atDeal / 10);
     EXPECT_LE(straightFlush.payment, (atDeal + MOST_GROWTH) / 10);
-    expectOnlyGrowth(straightFlush.potAfter - atDeal + straightFlush.payment);
+    POT_GROWTH.expectOnly(straightFlush.potAfter - atDeal + straightFlush.payment);
     EXPECT_EQ(straightFlush.balanceChange, 2 * ANTE * 50 + ANTE - SIDE_BET + straightFlush.payment);
 
     const Round royal = playSideBet({S(10), S(11), S(12), S(13), S(1)});
     EXPECT_GE(royal.payment, royal.potBefore + SHARE);
     EXPECT_LE(royal.payment, royal.potBefore + SHARE + MOST_GROWTH);
-    expectOnlyGrowth(royal.potAfter);
+    POT_GROWTH.expectOnly(royal.potAfter);
     EXPECT_EQ(royal.balanceChange, 2 * ANTE * 100 + ANTE - SIDE_BET + royal.payment);
 }
 
@@ -155,7 +123,7 @@ TEST_F(CPJackpot, AnEmptiedPotPaysWhatItHoldsAndTheRoundIsStillSettled)
     const Round fullHouse = playSideBet({H(7), S(7), D(7), C(5), H(5)});
     EXPECT_LT(fullHouse.payment, 15000);
     EXPECT_GE(fullHouse.payment, fullHouse.potBefore + SHARE);
-    expectOnlyGrowth(fullHouse.potAfter);
+    POT_GROWTH.expectOnly(fullHouse.potAfter);
     EXPECT_EQ(fullHouse.balanceChange, 2 * ANTE * 7 + ANTE - SIDE_BET + fullHouse.payment);
 }
 

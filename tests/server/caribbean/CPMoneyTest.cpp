@@ -6,11 +6,11 @@
 #include "CPTestTable.h"
 #include "InProcessCasino.h"
 #include "MessageTypes.h"
+#include "StackedDeck.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 
 namespace kelvary_testing {
@@ -78,22 +78,14 @@ protected:
 
     std::vector<std::uint8_t> randomDeck()
     {
-        std::vector<std::uint8_t> deck(52);
-        std::iota(deck.begin(), deck.end(), 0);
-        std::shuffle(deck.begin(), deck.end(), random);
+        std::vector<std::uint8_t> deck = shuffledDeck(random);
         // Often a player hand that the progressive pays: five of one suit in a row (up to the
         // royal flush), four of a kind or a full house.
         const int suit = pick(4), rank = pick(10);
         std::vector<std::uint8_t> strong;
         switch (pick(4)) {
-        case 0:
-            for (int i = 0; i < 5; ++i)
-                strong.push_back(static_cast<std::uint8_t>(suit * 13 + (rank + i) % 13));
-            break;
-        case 1:
-            for (int s = 0; s < 4; ++s)
-                strong.push_back(static_cast<std::uint8_t>(s * 13 + rank));
-            break;
+        case 0: strong = straightFlushFrom(suit, rank); break;
+        case 1: strong = fourOf(rank); break;
         case 2:
             for (int s = 0; s < 3; ++s)
                 strong.push_back(static_cast<std::uint8_t>(s * 13 + rank));
@@ -102,8 +94,7 @@ protected:
             break;
         default: break;
         }
-        std::erase_if(deck, [&](std::uint8_t c) { return std::find(strong.begin(), strong.end(), c) != strong.end(); });
-        deck.insert(deck.begin(), strong.begin(), strong.end());
+        moveToFront(deck, strong);
         deck.resize(10);
         return deck;
     }

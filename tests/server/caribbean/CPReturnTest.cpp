@@ -3,13 +3,13 @@
 #include "CPExactReturn.h"
 #include "CPForFunManager.h"
 #include "CasinoAccount.h"
-#include "CasinoServerListener.h"
 #include "RandomSource.h"
-#include "ServerLog.h"
+#include "ReturnSample.h"
+#include "SilencedLog.h"
+#include "SilentListener.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 
 namespace kelvary_testing {
@@ -20,29 +20,6 @@ constexpr std::uint64_t SEED = 4242;
 constexpr int ROUNDS = 200000;
 // Far more than the strategy can lose in the rounds played, so no top-up ever runs.
 constexpr std::int32_t BANKROLL = 1'000'000'000;
-
-// The table logs every deal; the log goes nowhere while the rounds are played.
-class SilencedLog {
-public:
-    SilencedLog() : devNull_(std::fopen("/dev/null", "w")) { mms::ServerLog::setLogStream(devNull_); }
-    ~SilencedLog()
-    {
-        mms::ServerLog::setLogStream(stderr);
-        std::fclose(devNull_);
-    }
-    SilencedLog(const SilencedLog&) = delete;
-    SilencedLog& operator=(const SilencedLog&) = delete;
-
-private:
-    std::FILE* devNull_;
-};
-
-class SilentListener : public kelvary::CasinoServerListener {
-public:
-    void showNotice(std::string_view) override {}
-    void showNotice(const std::vector<std::string>&) override {}
-    void balanceChanged(std::int32_t) override {}
-};
 
 // Card numbering of the counting: rank index 0 = two .. 12 = ace, suit 0..3.
 int card(int rankIndex, int suit) { return suit * 13 + rankIndex; }
@@ -71,8 +48,7 @@ TEST(CPReturn, RaisingWithAPairOrBetterReturnsTheCountedFigure)
     kelvary::CasinoAccount account;
     account.balance().set(BANKROLL, 0);
     kelvary::CPForFunManager table(listener, account, 4);
-    double sum = 0;
-    double sumOfSquares = 0;
+    ReturnSample sample;
     for (int round = 0; round < ROUNDS; ++round) {
         const std::int32_t before = table.balanceTotal();
         table.newRound();
@@ -82,15 +58,12 @@ TEST(CPReturn, RaisingWithAPairOrBetterReturnsTheCountedFigure)
         else
             table.endRound();
         const double net = static_cast<double>(table.balanceTotal() - before) / ANTE;
-        sum += net;
-        sumOfSquares += net * net;
+        sample.add(net);
     }
-    const double mean = sum / ROUNDS;
-    const double standardError = std::sqrt((sumOfSquares / ROUNDS - mean * mean) / ROUNDS);
     std::printf("Caribbean poker, raise with a pair or better: exact %.6f, measured %.6f (standard error %.6f, "
                 "%d rounds)\n",
-                expected.value(), mean, standardError, ROUNDS);
-    EXPECT_NEAR(mean, expected.value(), 4 * standardError);
+                expected.value(), sample.mean(), sample.standardError(), ROUNDS);
+    EXPECT_NEAR(sample.mean(), expected.value(), 4 * sample.standardError());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "MMSException.h"
 #include "MessageTypes.h"
+#include "TableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,7 @@ CPOutcome CPTestTable::start()
 {
     mms::MMSOutgoingMessage request(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
     request.writeInt(START).writeInt(0).writeShort(0).writeShort(0).writeShort(0).writeByte(0).writeByte(0);
-    request.endPart().writeShort(1).writeShort(0).writeShort(0).writeShort(0).writeShort(1).writeByte(0).writeByte(0);
+    writeClientVersion(request.endPart());
     return exchange(request);
 }
 
@@ -97,9 +98,7 @@ CPOutcome CPTestTable::exchange(const mms::MMSOutgoingMessage& request)
         } else if (message.getType() == mms::VEXO_Notice) {
             outcome.notices.push_back(message.readString());
         } else if (message.getType() == mms::VEXO_Bank && message.getStatus() == mms::STATUS_ACK) {
-            message.readInt();
-            message.readInt();
-            outcome.balances.push_back(message.readInt());
+            outcome.balances.push_back(balanceTotal(message));
         } else {
             outcome.others.push_back(std::move(message));
         }
@@ -116,7 +115,5 @@ std::int32_t CPTestTable::balance()
         throw std::runtime_error("no balance");
     return outcome.balances.front();
 }
-
-std::uint8_t cardCode(int rank, int suit) { return static_cast<std::uint8_t>((suit - 1) * 13 + (rank - 1)); }
 
 }  // namespace kelvary_testing

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardCode.h"
 #include "CasinoLink.h"
 
 #include <cstdint>
@@ -67,8 +68,5 @@ public:
 private:
     CasinoLink& link_;
 };
-
-// A card code from rank (1 ace .. 13 king) and suit (1 hearts, 2 spades, 3 diamonds, 4 clubs).
-std::uint8_t cardCode(int rank, int suit);
 
 }  // namespace kelvary_testing

@@ -3,15 +3,15 @@
 // money follows every reply: the balance must always equal the start plus top-ups, bank moves,
 // wins and returned stakes, less the stakes, never go below zero, and stay exactly as it was
 // whenever a request is refused.
+#include "AuditedRun.h"
 #include "CrapsTestTable.h"
 #include "MessageTypes.h"
-#include "PipeCasino.h"
 
 #include <gtest/gtest.h>
 
 #include <iostream>
 #include <map>
-#include <random>
+#include <string>
 
 namespace kelvary_testing {
 namespace {
@@ -19,8 +19,6 @@ namespace {
 constexpr std::uint64_t KELVARY_SEED = 3636;
 constexpr unsigned CLIENT_SEED = 6363;
 constexpr int STEPS = 12000;
-constexpr std::int64_t START = 500000;
-constexpr std::int64_t TOP_UP = 500000;
 constexpr std::int16_t ODDS = 4;
 constexpr std::int32_t NO_STEP = -1;
 
@@ -36,80 +34,34 @@ struct ModelBet {
     bool isContract() const { return (type == 0 || type == 2) && hasPoint; }
 };
 
-struct MoneyModel {
-    std::int64_t balance = START;
-    std::int64_t topUps = 0;
-    std::int64_t bank = 0;
-    std::int64_t wins = 0;
-    std::int64_t stakes = 0;
-
-    void topUpFor(std::int64_t amount)
-    {
-        if (balance < amount) {
-            topUps += TOP_UP;
-            balance += TOP_UP;
-        }
-    }
-    void stake(std::int64_t amount)
-    {
-        stakes += amount;
-        balance -= amount;
-    }
-    void win(std::int64_t amount)
-    {
-        wins += amount;
-        balance += amount;
-    }
-    bool invariantHolds() const { return balance == START + topUps + bank + wins - stakes; }
-};
-
 struct Coverage {
     int rolls = 0;
     int decided = 0;
     int oddsPlaced = 0;
     int changes = 0;
     int returnedOnEnd = 0;
-    int topUps = 0;
-    int refusals = 0;
 };
 
-class ConservationRun {
+class ConservationRun : public AuditedRun<CrapsTestTable, CrapsOutcome> {
 public:
-    ConservationRun() : casino_(KELVARY_SEED), table_(casino_), random_(CLIENT_SEED)
+    ConservationRun() : AuditedRun(KELVARY_SEED, CLIENT_SEED)
     {
         // Every later request reaches the game, rolls included.
         send(CrapsTestTable::START);
     }
 
-    void step()
-    {
-        const std::int64_t before = model_.balance;
-        const std::int64_t topUps = model_.topUps;
-        const CrapsOutcome outcome = randomRequest();
-        for (const std::int32_t balance : outcome.balances)
-            ASSERT_GE(balance, 0);
-        if (outcome.refused()) {
-            ++coverage_.refusals;
-            EXPECT_TRUE(outcome.balances.empty()) << "a refused request moved money";
-            EXPECT_EQ(model_.balance, before);
-        }
-        coverage_.topUps += model_.topUps > topUps;
-        ASSERT_TRUE(model_.invariantHolds());
-        ASSERT_EQ(table_.balance(), model_.balance) << "after request " << lastRequest_;
-    }
-
     const Coverage& coverage() const { return coverage_; }
 
 private:
-    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
-    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
     template <class T, std::size_t N>
     T any(const T (&values)[N])
     {
         return values[pick(static_cast<int>(N))];
     }
 
-    CrapsOutcome randomRequest()
+    std::string lastRequest() const override { return std::to_string(lastRequest_); }
+
+    CrapsOutcome randomRequest() override
     {
         if (chance(0.04))
             return bankRequest();
@@ -184,8 +136,7 @@ private:
         const std::int32_t amount = someAmount();
         const CrapsOutcome outcome = table_.place(type, chance(0.8) ? numberFor(type) : any(NUMBERS), amount);
         if (outcome.answered()) {
-            model_.topUpFor(amount);
-            model_.stake(amount);
+            money().stake(amount);
             layout_[outcome.value] = ModelBet{type, amount};
         }
         return outcome;
@@ -216,8 +167,7 @@ private:
             EXPECT_EQ(outcome.value, id);
             ModelBet& bet = layout_.at(id);
             EXPECT_TRUE(bet.isLine() && bet.hasPoint);
-            model_.topUpFor(amount);
-            model_.stake(amount);
+            money().stake(amount);
             bet.odds += amount;
             EXPECT_LE(bet.odds, 3 * std::int64_t{bet.amount});
             ++coverage_.oddsPlaced;
@@ -242,13 +192,13 @@ private:
         ++coverage_.changes;
         if (type == ODDS) {
             EXPECT_LE(amount, 3 * std::int64_t{bet.amount});
-            model_.stake(std::int64_t{amount} - bet.odds);
+            money().take(std::int64_t{amount} - bet.odds);
             bet.odds = amount;
         } else if (amount == 0) {
-            model_.win(std::int64_t{bet.amount} + bet.odds);
+            money().win(std::int64_t{bet.amount} + bet.odds);
             layout_.erase(id);
         } else {
-            model_.stake(std::int64_t{amount} - bet.amount);
+            money().take(std::int64_t{amount} - bet.amount);
             bet.amount = amount;
         }
         return outcome;
@@ -283,7 +233,7 @@ private:
             ++coverage_.decided;
         }
         EXPECT_EQ(returned, outcome.totalPaid);
-        model_.win(outcome.totalPaid);
+        money().win(outcome.totalPaid);
         rolledOut_ = layout_.empty();
         // A line bet the roll left on the table has its point now.
         for (auto& [id, bet] : layout_)
@@ -320,7 +270,7 @@ private:
     void returnLayout()
     {
         for (const auto& [id, bet] : layout_) {
-            model_.win(bet.odds + (bet.isContract() ? 0 : std::int64_t{bet.amount}));
+            money().win(bet.odds + (bet.isContract() ? 0 : std::int64_t{bet.amount}));
             ++coverage_.returnedOnEnd;
         }
         layout_.clear();
@@ -330,26 +280,11 @@ private:
     {
         lastRequest_ = -1;
         const bool deposit = chance(0.5);
-        std::int64_t amount = pick(5) == 0 ? model_.balance : pick(3) == 0 ? -pick(1000) : pick(600000);
-        mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-        request.writeInt(deposit ? mms::BANK_DEPOSIT : mms::BANK_WITHDRAW)
-            .writeInt(static_cast<std::int32_t>(amount))
-            .writeInt(0)
-            .writeInt(0)
-            .writeInt(0);
-        const std::vector<mms::MMSIncomingMessage> replies = casino_.exchange(request);
-        EXPECT_EQ(replies.size(), 1u);
-        if (!replies.empty() && replies.front().getStatus() == mms::STATUS_ACK) {
-            model_.bank += deposit ? amount : -amount;
-            model_.balance += deposit ? amount : -amount;
-        }
+        std::int64_t amount = pick(5) == 0 ? money().balance() : pick(3) == 0 ? -pick(1000) : pick(600000);
+        askBank(deposit ? BankMove::Deposit : BankMove::Withdrawal, amount);
         return {};
     }
 
-    PipeCasino casino_;
-    CrapsTestTable table_;
-    std::mt19937 random_;
-    MoneyModel model_;
     Coverage coverage_;
     std::map<std::int32_t, ModelBet> layout_;
     std::int32_t lastRequest_ = 0;
@@ -360,19 +295,18 @@ private:
 TEST(CrapsMoneyConservation, BalanceFollowsStakesWinsAndReturns)
 {
     ConservationRun run;
-    for (int step = 0; step < STEPS && !testing::Test::HasFatalFailure(); ++step)
-        run.step();
+    run.play(STEPS);
     const Coverage& seen = run.coverage();
     std::cout << "rolls " << seen.rolls << ", decided " << seen.decided << ", odds " << seen.oddsPlaced
               << ", changes " << seen.changes << ", returned on end " << seen.returnedOnEnd << ", top-ups "
-              << seen.topUps << ", refusals " << seen.refusals << "\n";
+              << run.audit().topUps() << ", refusals " << run.audit().refusals() << "\n";
     EXPECT_GT(seen.rolls, 1500);
     EXPECT_GT(seen.decided, 600);
     EXPECT_GT(seen.oddsPlaced, 40);
     EXPECT_GT(seen.changes, 120);
     EXPECT_GT(seen.returnedOnEnd, 150);
-    EXPECT_GT(seen.topUps, 10);
-    EXPECT_GT(seen.refusals, 1500);
+    EXPECT_GT(run.audit().topUps(), 10);
+    EXPECT_GT(run.audit().refusals(), 1500);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 //   hard 8 (9 to 1): the pair 4-4 before a 7 or an easy 8: 10 * 1/(1 + 6 + 4).
 // Fairness: each die's faces, and the 36 ordered pairs of a roll, are tested against the
 // uniform law with a chi-square test at the 0.1 % level.
+#include "ChiSquare.h"
 #include "CrapsTestTable.h"
 #include "InProcessCasino.h"
 #include "RandomSource.h"
+#include "ReturnSample.h"
 
 #include <gtest/gtest.h>
 
@@ -72,30 +74,6 @@ const std::array<FamilyBet, FAMILIES> BETS = {{
     {"hard 8", 10, 8, 100, 10.0 / 11.0},
 }};
 
-struct Measured {
-    double sum = 0;
-    double squares = 0;
-    int count = 0;
-
-    void add(double perStake)
-    {
-        sum += perStake;
-        squares += perStake * perStake;
-        ++count;
-    }
-    double mean() const { return sum / count; }
-    double standardError() const { return std::sqrt((squares / count - mean() * mean()) / count); }
-};
-
-template <std::size_t N>
-double chiSquare(const std::array<int, N>& counts, double expected)
-{
-    double sum = 0;
-    for (const int count : counts)
-        sum += (count - expected) * (count - expected) / expected;
-    return sum;
-}
-
 class ReturnRun {
 public:
     explicit ReturnRun(CrapsTestTable& table) : table_(table) {}
@@ -126,9 +104,9 @@ public:
     void report()
     {
         for (std::size_t family = 0; family < FAMILIES; ++family) {
-            const Measured& bet = measured_[family];
+            const ReturnSample& bet = measured_[family];
             std::cout << BETS[family].name << ": exact return " << BETS[family].exactReturn << ", measured "
-                      << bet.mean() << " over " << bet.count << " bets, 4 SE = " << 4 * bet.standardError() << "\n";
+                      << bet.mean() << " over " << bet.count() << " bets, 4 SE = " << 4 * bet.standardError() << "\n";
             EXPECT_NEAR(bet.mean(), BETS[family].exactReturn, 4 * bet.standardError()) << BETS[family].name;
         }
         const double perFace = ROLLS / 6.0;
@@ -161,7 +139,7 @@ private:
     bool comeOut_ = true;
     std::array<bool, FAMILIES> active_{};
     std::map<std::int32_t, std::size_t> riding_;
-    std::array<Measured, FAMILIES> measured_;
+    std::array<ReturnSample, FAMILIES> measured_;
     std::array<int, 6> firstDie_{};
     std::array<int, 6> secondDie_{};
     std::array<int, 36> pairs_{};

@@ -1,6 +1,8 @@
 #include "CrapsTestTable.h"
 
+#include "AskBalance.h"
 #include "MessageTypes.h"
+#include "TableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +11,6 @@
 namespace kelvary_testing {
 
 namespace {
-
-bool isBalanceMessage(const mms::MMSIncomingMessage& message)
-{
-    if (message.getType() != mms::VEXO_Bank || message.getStatus() != mms::STATUS_ACK)
-        return false;
-    mms::MMSIncomingMessage reader = message;
-    return reader.readInt() == mms::BANK_BALANCE;
-}
 
 void readReply(mms::MMSIncomingMessage& message, CrapsOutcome& outcome)
 {
@@ -65,9 +59,7 @@ CrapsOutcome CrapsTestTable::exchange(const mms::MMSOutgoingMessage& request)
         } else if (message.getType() == mms::VEXO_Notice) {
             outcome.notices.push_back(message.readString());
         } else if (isBalanceMessage(message)) {
-            message.readInt();
-            message.readInt();
-            outcome.balances.push_back(message.readInt());
+            outcome.balances.push_back(balanceTotal(message));
         }
     }
     return outcome;
@@ -101,13 +93,6 @@ CrapsOutcome CrapsTestTable::rollDice(std::int16_t first, std::int16_t second)
     return roll();
 }
 
-std::int32_t CrapsTestTable::balance()
-{
-    mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-    request.writeInt(mms::BANK_BALANCE).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
-    const CrapsOutcome outcome = exchange(request);
-    EXPECT_EQ(outcome.balances.size(), 1u);
-    return outcome.balances.empty() ? -1 : outcome.balances.back();
-}
+std::int32_t CrapsTestTable::balance() { return askBalance(*this); }
 
 }  // namespace kelvary_testing

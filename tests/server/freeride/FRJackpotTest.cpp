@@ -2,17 +2,13 @@
 // hands of the side bet without ever being reduced.
 #include "FRTestTable.h"
 #include "InProcessCasino.h"
+#include "PotGrowth.h"
+#include "ThreadCount.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <filesystem>
-#include <thread>
-
 namespace kelvary_testing {
 namespace {
-
-using namespace std::chrono_literals;
 
 constexpr std::int32_t UNIT = 500;
 constexpr std::int32_t SIDE_BET = 100;
@@ -20,32 +16,7 @@ constexpr std::int32_t GROWTH = 50;
 constexpr std::int32_t START = 1000000;
 constexpr std::int32_t MOST_GROWTH = 4 * GROWTH;
 
-int threadCount()
-{
-    int count = 0;
-    for ([[maybe_unused]] const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
-        ++count;
-    return count;
-}
-
-int threadsSettleAt(int expected)
-{
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (threadCount() != expected && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(1ms);
-    return threadCount();
-}
-
-void expectOnlyGrowth(std::int32_t grown)
-{
-    EXPECT_GE(grown, 0);
-    EXPECT_LE(grown, MOST_GROWTH);
-    EXPECT_EQ(grown % GROWTH, 0);
-}
-
-std::uint8_t H(int rank) { return cardCode(rank, 1); }
-std::uint8_t S(int rank) { return cardCode(rank, 2); }
-std::uint8_t D(int rank) { return cardCode(rank, 3); }
+constexpr PotGrowth POT_GROWTH{.step = GROWTH, .most = MOST_GROWTH};
 
 class FRJackpot : public testing::Test {
 protected:
@@ -81,13 +52,13 @@ TEST_F(FRJackpot, TheThreadEndsWhenTheGameEndsAndThePotThenReadsZero)
     const int base = threadCount();
     ASSERT_FALSE(table.start().refused());
     EXPECT_EQ(threadsSettleAt(base + 1), base + 1);
-    expectOnlyGrowth(table.number(FRTestTable::JACKPOT) - START);
+    POT_GROWTH.expectOnly(table.number(FRTestTable::JACKPOT) - START);
     ASSERT_FALSE(table.endGame().refused());
     EXPECT_EQ(threadsSettleAt(base), base);
     EXPECT_EQ(table.number(FRTestTable::JACKPOT), 0);
     ASSERT_FALSE(table.start().refused());
     EXPECT_EQ(threadsSettleAt(base + 1), base + 1);
-    expectOnlyGrowth(table.number(FRTestTable::JACKPOT) - START);
+    POT_GROWTH.expectOnly(table.number(FRTestTable::JACKPOT) - START);
 }
 
 TEST_F(FRJackpot, SideBetsAndFixedPaymentsLeaveThePotAlone)
@@ -95,7 +66,7 @@ TEST_F(FRJackpot, SideBetsAndFixedPaymentsLeaveThePotAlone)
     ASSERT_FALSE(table.start().refused());
     const Round fullHouse = playSideBet({H(7), S(7), D(7), H(4), S(4)});
     EXPECT_EQ(fullHouse.payment, 15000);
-    expectOnlyGrowth(fullHouse.potAfter - fullHouse.potBefore);
+    POT_GROWTH.expectOnly(fullHouse.potAfter - fullHouse.potBefore);
     EXPECT_EQ(fullHouse.balanceChange, 11 * UNIT + 15000 - SIDE_BET);
 }
 
@@ -105,13 +76,13 @@ TEST_F(FRJackpot, AStraightFlushIsPaidATenthOfThePotAndARoyalFlushAllOfItWhichSt
     const Round straightFlush = playSideBet({S(5), S(6), S(7), S(8), S(9)});
     EXPECT_GE(straightFlush.payment, straightFlush.potBefore / 10);
     EXPECT_LE(straightFlush.payment, (straightFlush.potBefore + MOST_GROWTH) / 10);
-    expectOnlyGrowth(straightFlush.potAfter - straightFlush.potBefore);
+    POT_GROWTH.expectOnly(straightFlush.potAfter - straightFlush.potBefore);
     EXPECT_EQ(straightFlush.balanceChange, 200 * UNIT + straightFlush.payment - SIDE_BET);
 
     const Round royal = playSideBet({D(10), D(11), D(12), D(13), D(1)});
     EXPECT_GE(royal.payment, royal.potBefore);
     EXPECT_LE(royal.payment, royal.potBefore + MOST_GROWTH);
-    expectOnlyGrowth(royal.potAfter - royal.potBefore);
+    POT_GROWTH.expectOnly(royal.potAfter - royal.potBefore);
     EXPECT_EQ(royal.balanceChange, 1000 * UNIT + royal.payment - SIDE_BET);
 }
 

@@ -6,11 +6,11 @@
 #include "FRTestTable.h"
 #include "InProcessCasino.h"
 #include "MessageTypes.h"
+#include "StackedDeck.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 
 namespace kelvary_testing {
@@ -66,22 +66,11 @@ protected:
 
     std::vector<std::uint8_t> randomDeck()
     {
-        std::vector<std::uint8_t> deck(52);
-        std::iota(deck.begin(), deck.end(), 0);
-        std::shuffle(deck.begin(), deck.end(), random);
+        std::vector<std::uint8_t> deck = shuffledDeck(random);
         // Often a hand the side bet pays: five of one suit in a row (up to the royal flush) or
         // four of a kind.
         const int suit = pick(4), rank = pick(10);
-        std::vector<std::uint8_t> strong;
-        if (pick(2) == 0) {
-            for (int i = 0; i < 5; ++i)
-                strong.push_back(static_cast<std::uint8_t>(suit * 13 + (rank + i) % 13));
-        } else {
-            for (int s = 0; s < 4; ++s)
-                strong.push_back(static_cast<std::uint8_t>(s * 13 + rank));
-        }
-        std::erase_if(deck, [&](std::uint8_t c) { return std::find(strong.begin(), strong.end(), c) != strong.end(); });
-        deck.insert(deck.begin(), strong.begin(), strong.end());
+        moveToFront(deck, pick(2) == 0 ? straightFlushFrom(suit, rank) : fourOf(rank));
         deck.resize(static_cast<std::size_t>(1 + pick(52)));
         return deck;
     }

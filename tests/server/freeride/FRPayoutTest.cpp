@@ -14,11 +14,6 @@ constexpr std::int32_t SIDE_BET = 100;
 constexpr std::uint64_t SEED = 606;
 constexpr int ACE = 1, JACK = 11, QUEEN = 12, KING = 13;
 
-std::uint8_t H(int rank) { return cardCode(rank, 1); }
-std::uint8_t S(int rank) { return cardCode(rank, 2); }
-std::uint8_t D(int rank) { return cardCode(rank, 3); }
-std::uint8_t C(int rank) { return cardCode(rank, 4); }
-
 enum class Side { Off, On };
 enum class Ride { Pass, Bet };
 

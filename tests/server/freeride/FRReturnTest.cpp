@@ -1,15 +1,15 @@
 // The return of Free Ride for one fixed strategy, "let a unit ride when the cards seen so far
 // already pay": exact by enumerating every deal, measured by playing the table in-process.
 #include "CasinoAccount.h"
-#include "CasinoServerListener.h"
 #include "FRExactReturn.h"
 #include "FRForFunManager.h"
 #include "RandomSource.h"
-#include "ServerLog.h"
+#include "ReturnSample.h"
+#include "SilencedLog.h"
+#include "SilentListener.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 
 namespace kelvary_testing {
@@ -20,29 +20,6 @@ constexpr std::uint64_t SEED = 6060;
 constexpr int ROUNDS = 200000;
 // Far more than the strategy can lose in the rounds played, so no top-up ever runs.
 constexpr std::int32_t BANKROLL = 1'000'000'000;
-
-// The table logs every round; the log goes nowhere while the rounds are played.
-class SilencedLog {
-public:
-    SilencedLog() : devNull_(std::fopen("/dev/null", "w")) { mms::ServerLog::setLogStream(devNull_); }
-    ~SilencedLog()
-    {
-        mms::ServerLog::setLogStream(stderr);
-        std::fclose(devNull_);
-    }
-    SilencedLog(const SilencedLog&) = delete;
-    SilencedLog& operator=(const SilencedLog&) = delete;
-
-private:
-    std::FILE* devNull_;
-};
-
-class SilentListener : public kelvary::CasinoServerListener {
-public:
-    void showNotice(std::string_view) override {}
-    void showNotice(const std::vector<std::string>&) override {}
-    void balanceChanged(std::int32_t) override {}
-};
 
 TEST(FRReturn, RidingWhenTheCardsAlreadyPayReturnsTheEnumeratedFigure)
 {
@@ -56,8 +33,7 @@ TEST(FRReturn, RidingWhenTheCardsAlreadyPayReturnsTheEnumeratedFigure)
     kelvary::CasinoAccount account;
     account.balance().set(BANKROLL, 0);
     kelvary::FRForFunManager table(listener, account, 14);
-    double sum = 0;
-    double sumOfSquares = 0;
+    ReturnSample sample;
     FRExactReturn::Hand seen{};
     for (int round = 0; round < ROUNDS; ++round) {
         const std::int32_t before = table.balanceTotal();
@@ -72,15 +48,12 @@ TEST(FRReturn, RidingWhenTheCardsAlreadyPayReturnsTheEnumeratedFigure)
         table.settle();
         table.closeRound();
         const double net = static_cast<double>(table.balanceTotal() - before) / UNIT;
-        sum += net;
-        sumOfSquares += net * net;
+        sample.add(net);
     }
-    const double mean = sum / ROUNDS;
-    const double standardError = std::sqrt((sumOfSquares / ROUNDS - mean * mean) / ROUNDS);
     std::printf("Free Ride, ride when the cards already pay: exact %.6f, measured %.6f (standard error %.6f, %d "
                 "rounds)\n",
-                expected.value(), mean, standardError, ROUNDS);
-    EXPECT_NEAR(mean, expected.value(), 4 * standardError);
+                expected.value(), sample.mean(), sample.standardError(), ROUNDS);
+    EXPECT_NEAR(sample.mean(), expected.value(), 4 * sample.standardError());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "FRTestTable.h"
 
 #include "MessageTypes.h"
+#include "TableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -63,7 +64,7 @@ FROutcome FRTestTable::start()
 {
     mms::MMSOutgoingMessage message(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
     writeRequest(message, START, 0, 0);
-    message.endPart().writeShort(1).writeShort(0).writeShort(0).writeShort(0).writeShort(1).writeByte(0).writeByte(0);
+    writeClientVersion(message.endPart());
     return exchange(message);
 }
 
@@ -98,9 +99,7 @@ FROutcome FRTestTable::exchange(const mms::MMSOutgoingMessage& message)
         } else if (incoming.getType() == mms::VEXO_Notice) {
             outcome.notices.push_back(incoming.readString());
         } else if (incoming.getType() == mms::VEXO_Bank && incoming.getStatus() == mms::STATUS_ACK) {
-            incoming.readInt();
-            incoming.readInt();
-            outcome.balances.push_back(incoming.readInt());
+            outcome.balances.push_back(balanceTotal(incoming));
         } else {
             outcome.others.push_back(std::move(incoming));
         }
@@ -117,7 +116,5 @@ std::int32_t FRTestTable::balance()
         throw std::runtime_error("no balance");
     return outcome.balances.front();
 }
-
-std::uint8_t cardCode(int rank, int suit) { return static_cast<std::uint8_t>((suit - 1) * 13 + (rank - 1)); }
 
 }  // namespace kelvary_testing

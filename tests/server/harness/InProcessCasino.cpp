@@ -1,23 +1,8 @@
 #include "InProcessCasino.h"
 
-#include "ServerLog.h"
-
 namespace kelvary_testing {
 
-namespace {
-
-std::FILE* silencedLog()
-{
-    std::FILE* devNull = std::fopen("/dev/null", "w");
-    mms::ServerLog::setLogStream(devNull);
-    return devNull;
-}
-
-}  // namespace
-
-InProcessCasino::InProcessCasino() : silence_(silencedLog()), sender_(recorder_), dispatcher_(sender_) {}
-
-InProcessCasino::~InProcessCasino() { mms::ServerLog::setLogStream(stderr); }
+InProcessCasino::InProcessCasino() : sender_(recorder_), dispatcher_(sender_) {}
 
 std::vector<mms::MMSIncomingMessage> InProcessCasino::exchange(const mms::MMSOutgoingMessage& request)
 {

@@ -4,9 +4,7 @@
 #include "CasinoLink.h"
 #include "MessageRecorder.h"
 #include "ServerSender.h"
-
-#include <cstdio>
-#include <memory>
+#include "SilencedLog.h"
 
 namespace kelvary_testing {
 
@@ -16,17 +14,12 @@ namespace kelvary_testing {
 class InProcessCasino : public CasinoLink {
 public:
     InProcessCasino();
-    ~InProcessCasino() override;
 
     std::vector<mms::MMSIncomingMessage> exchange(const mms::MMSOutgoingMessage& request) override;
     const kelvary::CasinoAccount& account() const { return dispatcher_.account(); }
 
 private:
-    struct FileCloser {
-        void operator()(std::FILE* file) const { std::fclose(file); }
-    };
-
-    std::unique_ptr<std::FILE, FileCloser> silence_;
+    SilencedLog silenced_;
     MessageRecorder recorder_;
     kelvary::ServerSender sender_;
     kelvary::CasinoDispatcher dispatcher_;

@@ -1,29 +1,22 @@
 // The phases of a Pai Gow round, the checks of the player's split, the refusals and the test
 // hook, through Kelvary's pipes; and the table's guard against a return the balance could not
 // hold.
-#include "CasinoAccount.h"
-#include "CasinoExceptions.h"
-#include "CasinoServerAdapter.h"
-#include "MessageRecorder.h"
 #include "MessageTypes.h"
 #include "PGPForFunManager.h"
 #include "PGPTestTable.h"
-#include "PipeCasino.h"
-#include "ServerSender.h"
+#include "RoomGuardCheck.h"
+#include "TableRulesTest.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <limits>
 
 namespace kelvary_testing {
 namespace {
 
 constexpr std::uint64_t SEED = 1299;
+constexpr std::int16_t GAME_ID = 10;
 constexpr std::int32_t BET = 1000;
-constexpr std::int32_t START_BALANCE = 500000;
-const std::string MIN_BET_TEXT = "Your bet is less than the minimum allowed.\nPlease increase your bet.";
-const std::string MAX_BET_TEXT = "Sorry, you've exceeded the maximum bet.";
 const std::string LOW_ABOVE_HIGH_TEXT =
     "Sorry, your High Hand must have a higher value than your Low Hand.|Please re-select cards.|";
 const std::string SELECT_TEXT = "Please select exact two cards to split";
@@ -42,31 +35,10 @@ std::vector<std::uint8_t> deckOf(const std::string& player, const std::string& d
     return deck;
 }
 
-class PGPRules : public testing::Test {
+// Short replies are one part of only the code.
+class PGPRules : public TableRulesTest<PGPTestTable> {
 protected:
-    void SetUp() override { ASSERT_FALSE(table.start().refused()); }
-
-    // A refusal of `code` in the module's own form (one part: the code), and no money moved.
-    void expectRefused(const PGPOutcome& outcome, std::int32_t code)
-    {
-        ASSERT_EQ(outcome.replies.size(), 1u);
-        EXPECT_EQ(outcome.replies[0].status, mms::STATUS_NAK);
-        EXPECT_EQ(outcome.replies[0].code, code);
-        EXPECT_EQ(outcome.replies[0].partCount, 1);
-        EXPECT_EQ(outcome.replies[0].firstPartSize, 4u);
-        EXPECT_TRUE(outcome.balances.empty());
-    }
-
-    void expectAccepted(const PGPOutcome& outcome, std::int32_t code)
-    {
-        ASSERT_EQ(outcome.replies.size(), 1u);
-        EXPECT_EQ(outcome.replies[0].status, mms::STATUS_ACK);
-        EXPECT_EQ(outcome.replies[0].code, code);
-        EXPECT_EQ(outcome.replies[0].partCount, 1);
-    }
-
-    PipeCasino casino{SEED};
-    PGPTestTable table{casino};
+    PGPRules() : TableRulesTest(SEED, {.partCount = 1, .firstPartSize = 4}) {}
 };
 
 TEST_F(PGPRules, RequestsFollowTheRound)
@@ -136,18 +108,7 @@ TEST_F(PGPRules, NoPairSplitsCompareTheTopCards)
 
 TEST_F(PGPRules, RefusedBetsChangeNothing)
 {
-    struct Refusal {
-        std::int32_t bet;
-        std::string notice;
-    };
-    for (const Refusal& refusal : {Refusal{499, MIN_BET_TEXT}, Refusal{0, MIN_BET_TEXT}, Refusal{-1000, MIN_BET_TEXT},
-                                   Refusal{20001, MAX_BET_TEXT}, Refusal{2147483647, MAX_BET_TEXT}}) {
-        SCOPED_TRACE(refusal.bet);
-        const PGPOutcome outcome = table.deal(refusal.bet);
-        expectRefused(outcome, PGP_ROUND);
-        EXPECT_EQ(outcome.notices, std::vector<std::string>{refusal.notice});
-    }
-    EXPECT_EQ(table.balance(), START_BALANCE);
+    expectBetsOutsideTheLimitsRefused(PGP_ROUND);
     // The refused amounts are in no stake: both hands won pay the new bet and 95% of it.
     table.stackDeck(deckOf(WINNING_PLAYER, LOSING_DEALER));
     EXPECT_EQ(table.deal(500).balances, std::vector<std::int32_t>{START_BALANCE - 500});
@@ -158,9 +119,7 @@ TEST_F(PGPRules, RefusedBetsChangeNothing)
 
 TEST_F(PGPRules, LowBalanceIsToppedUpBeforeTheBet)
 {
-    mms::MMSOutgoingMessage withdraw(mms::VEXO_Bank, mms::STATUS_REQUEST);
-    withdraw.writeInt(mms::BANK_WITHDRAW).writeInt(START_BALANCE - 300).writeInt(0).writeInt(0).writeInt(0);
-    ASSERT_FALSE(table.exchange(withdraw).refused());
+    withdrawAllBut(300);
     EXPECT_EQ(table.deal(500).balances, (std::vector<std::int32_t>{500300, 499800}));
 }
 
@@ -218,17 +177,7 @@ TEST_F(PGPRules, PartlyStackedDeckStillHoldsEveryCardOnce)
 
 TEST_F(PGPRules, BetLimitsOnlyForTheTablesVariation)
 {
-    const auto limits = [&](std::int16_t variation) {
-        mms::MMSOutgoingMessage request(mms::VEXO_BetLimits, mms::STATUS_REQUEST);
-        request.writeInt(0).writeInt(0).writeShort(10).writeShort(variation).writeInt(0);
-        return table.exchange(request).others;
-    };
-    const auto answered = limits(0);
-    ASSERT_EQ(answered.size(), 1u);
-    EXPECT_EQ(answered[0].getType(), mms::VEXO_BetLimits);
-    ASSERT_EQ(answered[0].getPartCount(), 1);
-    EXPECT_EQ(answered[0].getPart(0), (mms::Bytes{0, 0, 0x4e, 0x20, 0, 0, 0x01, 0xf4, 0, 0, 0, 0, 0, 0}));
-    EXPECT_TRUE(limits(1).empty());
+    expectLimitsForTheTablesVariationOnly(GAME_ID);
 }
 
 TEST_F(PGPRules, UnknownCodesAndTheEndOfTheGame)
@@ -242,18 +191,7 @@ TEST_F(PGPRules, UnknownCodesAndTheEndOfTheGame)
 
 TEST(PGPRoom, BetWhoseLargestReturnTheBalanceCannotHoldIsRefused)
 {
-    // Bank deposits stop far below this; only a long run of wins could bring the balance here.
-    constexpr std::int32_t NEAR_LIMIT = std::numeric_limits<std::int32_t>::max() - 2 * 10000;
-    MessageRecorder recorder;
-    kelvary::ServerSender sender(recorder);
-    kelvary::CasinoServerAdapter listener(sender);
-    kelvary::CasinoAccount account;
-    account.balance().set(NEAR_LIMIT, 0);
-    kelvary::PGPForFunManager table(listener, account, 10);
-    EXPECT_THROW(table.deal(10001), kelvary::WrongAmountException);
-    EXPECT_EQ(account.balance().total(), NEAR_LIMIT);
-    EXPECT_EQ(account.roundNumber(), 0);
-    EXPECT_NO_THROW(table.deal(10000));
+    expectBetRefusedWhenItsReturnCannotBeHeld<kelvary::PGPForFunManager>(GAME_ID, 2);
 }
 
 }  // namespace

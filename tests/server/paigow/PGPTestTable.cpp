@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <sstream>
 #include <stdexcept>
 
@@ -15,7 +14,9 @@ namespace {
 constexpr std::size_t HAND = 7;
 constexpr std::uint8_t CLIENT_SPLIT_END = 0xFF;
 
-PGPReply parseReply(mms::MMSIncomingMessage message)
+}  // namespace
+
+PGPReply PGPTestTable::parseReply(mms::MMSIncomingMessage message) const
 {
     PGPReply reply;
     reply.status = message.getStatus();
@@ -39,53 +40,6 @@ PGPReply parseReply(mms::MMSIncomingMessage message)
     return reply;
 }
 
-bool isBalanceMessage(const mms::MMSIncomingMessage& message)
-{
-    if (message.getType() != mms::VEXO_Bank || message.getStatus() != mms::STATUS_ACK)
-        return false;
-    mms::MMSIncomingMessage reader = message;
-    return reader.readInt() == mms::BANK_BALANCE;
-}
-
-}  // namespace
-
-bool PGPOutcome::refused() const
-{
-    return std::any_of(replies.begin(), replies.end(),
-                       [](const PGPReply& reply) { return reply.status == mms::STATUS_NAK; }) ||
-           std::any_of(others.begin(), others.end(),
-                       [](const mms::MMSIncomingMessage& message) { return message.getStatus() == mms::STATUS_NAK; });
-}
-
-const PGPReply& PGPOutcome::reply() const
-{
-    if (replies.size() != 1) {
-        ADD_FAILURE() << replies.size() << " game replies where one was expected";
-        static const PGPReply none;
-        return none;
-    }
-    return replies.front();
-}
-
-PGPOutcome PGPTestTable::exchange(const mms::MMSOutgoingMessage& request)
-{
-    PGPOutcome outcome;
-    for (mms::MMSIncomingMessage& message : link_.exchange(request)) {
-        if (message.getType() == mms::VEXO_GameSpecific && message.getPartCount() > 0) {
-            outcome.replies.push_back(parseReply(message));
-        } else if (message.getType() == mms::VEXO_Notice) {
-            outcome.notices.push_back(message.readString());
-        } else if (isBalanceMessage(message)) {
-            message.readInt();
-            message.readInt();
-            outcome.balances.push_back(message.readInt());
-        } else {
-            outcome.others.push_back(std::move(message));
-        }
-    }
-    return outcome;
-}
-
 PGPOutcome PGPTestTable::send(std::int32_t code)
 {
     mms::MMSOutgoingMessage request(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
@@ -95,10 +49,8 @@ PGPOutcome PGPTestTable::send(std::int32_t code)
 
 PGPOutcome PGPTestTable::start()
 {
-    // The client's version part: version, revision, 0, 0, 1 and two bytes.
     mms::MMSOutgoingMessage request(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
-    request.writeInt(PGP_START).endPart();
-    request.writeShort(1).writeShort(0).writeShort(0).writeShort(0).writeShort(1).writeByte(0).writeByte(0);
+    writeClientVersion(request.writeInt(PGP_START).endPart());
     return exchange(request);
 }
 
@@ -123,15 +75,6 @@ PGPOutcome PGPTestTable::stackDeck(const std::vector<std::uint8_t>& cards)
     mms::MMSOutgoingMessage request(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
     request.writeInt(PGP_STACK_DECK).endPart().writeBytes(cards);
     return exchange(request);
-}
-
-std::int32_t PGPTestTable::balance()
-{
-    mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-    request.writeInt(mms::BANK_BALANCE).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
-    const PGPOutcome outcome = exchange(request);
-    EXPECT_EQ(outcome.balances.size(), 1u);
-    return outcome.balances.empty() ? -1 : outcome.balances.back();
 }
 
 std::vector<std::uint8_t> pgp(const std::string& cards)

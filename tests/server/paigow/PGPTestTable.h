@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CasinoLink.h"
+#include "GameTestTable.h"
 
 #include <cstdint>
 #include <string>
@@ -32,22 +32,12 @@ struct PGPReply {
     int lowWon = 0;                   // split reply
 };
 
-// Everything one request caused, sorted by kind.
-struct PGPOutcome {
-    std::vector<PGPReply> replies;
-    std::vector<std::string> notices;
-    std::vector<std::int32_t> balances;  // totals of the balance messages, in order
-    std::vector<mms::MMSIncomingMessage> others;
-
-    bool refused() const;
-    // The only game reply; fails the test when there is not exactly one.
-    const PGPReply& reply() const;
-};
+using PGPOutcome = TableOutcome<PGPReply>;
 
 // The client side of a Pai Gow table over any link to Kelvary.
-class PGPTestTable {
+class PGPTestTable : public GameTestTable<PGPReply> {
 public:
-    explicit PGPTestTable(CasinoLink& link) : link_(link) {}
+    explicit PGPTestTable(CasinoLink& link) : GameTestTable(link) {}
 
     PGPOutcome start();
     PGPOutcome deal(std::int32_t bet);
@@ -60,11 +50,9 @@ public:
 
     // A request of only its code.
     PGPOutcome send(std::int32_t code);
-    PGPOutcome exchange(const mms::MMSOutgoingMessage& request);
-    std::int32_t balance();
 
 private:
-    CasinoLink& link_;
+    PGPReply parseReply(mms::MMSIncomingMessage message) const override;
 };
 
 // Cards written as rank and suit ("AS", "TD", "2C"; "JK" the joker), separated by blanks, in

@@ -14,11 +14,6 @@ constexpr std::uint64_t SEED = 1311;
 constexpr std::int32_t BET = 1000;
 constexpr std::int16_t NO_RESULT = 99;
 
-std::uint8_t H(int rank) { return cardCode(rank, 1); }
-std::uint8_t S(int rank) { return cardCode(rank, 2); }
-std::uint8_t D(int rank) { return cardCode(rank, 3); }
-std::uint8_t C(int rank) { return cardCode(rank, 4); }
-
 enum class Decision { None, Raise, NoRaise };
 
 struct Expected {

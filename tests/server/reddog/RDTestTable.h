@@ -1,6 +1,7 @@
 #pragma once
 
-#include "CasinoLink.h"
+#include "CardCode.h"
+#include "GameTestTable.h"
 
 #include <cstdint>
 #include <optional>
@@ -36,22 +37,12 @@ struct RDReply {
     std::vector<std::uint8_t> cards;
 };
 
-// Everything one request caused, sorted by kind.
-struct RDOutcome {
-    std::vector<RDReply> replies;
-    std::vector<std::string> notices;
-    std::vector<std::int32_t> balances;  // totals of the balance messages, in order
-    std::vector<mms::MMSIncomingMessage> others;
-
-    bool refused() const;
-    // The only game reply; fails the test when there is not exactly one.
-    const RDReply& reply() const;
-};
+using RDOutcome = TableOutcome<RDReply>;
 
 // The client side of a Red Dog table over any link to Kelvary.
-class RDTestTable {
+class RDTestTable : public GameTestTable<RDReply> {
 public:
-    explicit RDTestTable(CasinoLink& link) : link_(link) {}
+    explicit RDTestTable(CasinoLink& link) : GameTestTable(link) {}
 
     RDOutcome start();
     RDOutcome round() { return send(RD_ROUND); }
@@ -64,14 +55,9 @@ public:
 
     // Any request: the client's 20-byte part 0 with the code and the amount A.
     RDOutcome send(std::int32_t code, std::int32_t amount = 0);
-    RDOutcome exchange(const mms::MMSOutgoingMessage& request);
-    std::int32_t balance();
 
 private:
-    CasinoLink& link_;
+    RDReply parseReply(mms::MMSIncomingMessage message) const override;
 };
-
-// A card code from rank (1 ace .. 13 king) and suit (1 hearts, 2 spades, 3 diamonds, 4 clubs).
-std::uint8_t cardCode(int rank, int suit);
 
 }  // namespace kelvary_testing

@@ -4,17 +4,15 @@
 // bets (standard deviation sqrt(18 * 4 / 38 - 0.947368^2) = 0.9986 stakes per spin) and
 // 5 * 7 / 38 = 0.921053 for the five-number bet (standard deviation 2.3662).
 #include "CasinoAccount.h"
-#include "CasinoServerListener.h"
 #include "RandomSource.h"
 #include "RouletteForFunManager.h"
-#include "ServerLog.h"
+#include "SilencedLog.h"
+#include "SilentListener.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <iostream>
-#include <memory>
 
 namespace kelvary_testing {
 namespace {
@@ -45,22 +43,9 @@ const MeasuredBet BETS[] = {
     {"five", 109, 5, 7},
 };
 
-// The table reports to nobody in this test.
-class SilentListener : public kelvary::CasinoServerListener {
-public:
-    void showNotice(std::string_view) override {}
-    void showNotice(const std::vector<std::string>&) override {}
-    void balanceChanged(std::int32_t) override {}
-};
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 TEST(RouletteReturn, EvenMoneyAndFiveNumberBetsReturnTheExactFigures)
 {
-    const std::unique_ptr<std::FILE, FileCloser> devNull(std::fopen("/dev/null", "w"));
-    mms::ServerLog::setLogStream(devNull.get());
+    const SilencedLog silenced;
     kelvary::RandomSource::generator().setSeed(SEED);
     SilentListener listener;
     kelvary::CasinoAccount account;
@@ -77,7 +62,6 @@ TEST(RouletteReturn, EvenMoneyAndFiveNumberBetsReturnTheExactFigures)
         for (std::size_t index = 0; index < bets.size(); ++index)
             returned[index] += static_cast<double>(bets[index].win()) / STAKE;
     }
-    mms::ServerLog::setLogStream(stderr);
 
     for (std::size_t index = 0; index < std::size(BETS); ++index) {
         const MeasuredBet& bet = BETS[index];

@@ -3,15 +3,16 @@
 // paytable gives for the dice shown, and the balance must always equal the start plus top-ups,
 // bank moves and wins, less the stakes, never go below zero, and stay exactly as it was
 // whenever a request is refused.
+#include "AuditedRun.h"
 #include "MessageTypes.h"
-#include "PipeCasino.h"
 #include "SBRuleBook.h"
 #include "SBTestTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <iostream>
-#include <random>
+#include <string>
 
 namespace kelvary_testing {
 namespace {
@@ -19,54 +20,24 @@ namespace {
 constexpr std::uint64_t KELVARY_SEED = 1598;
 constexpr unsigned CLIENT_SEED = 8951;
 constexpr int STEPS = 6000;
-constexpr std::int64_t START = 500000;
-constexpr std::int64_t TOP_UP = 500000;
 constexpr std::int32_t NO_STEP = -1;
-
-struct MoneyModel {
-    std::int64_t balance = START;
-    std::int64_t topUps = 0;
-    std::int64_t bank = 0;
-    std::int64_t wins = 0;
-    std::int64_t stakes = 0;
-
-    bool invariantHolds() const { return balance == START + topUps + bank + wins - stakes; }
-};
 
 struct Coverage {
     int rounds = 0;
     int winningBets = 0;
     int triples = 0;
-    int topUps = 0;
-    int refusals = 0;
 };
 
-class ConservationRun {
+class ConservationRun : public AuditedRun<SBTestTable, SBOutcome> {
 public:
-    ConservationRun() : casino_(KELVARY_SEED), table_(casino_), random_(CLIENT_SEED) {}
-
-    void step()
-    {
-        const std::int64_t before = model_.balance;
-        const SBOutcome outcome = randomRequest();
-        for (const std::int32_t balance : outcome.balances)
-            ASSERT_GE(balance, 0);
-        if (outcome.refused()) {
-            ++coverage_.refusals;
-            EXPECT_TRUE(outcome.balances.empty()) << "a refused request moved money";
-            EXPECT_EQ(model_.balance, before);
-        }
-        ASSERT_TRUE(model_.invariantHolds());
-        ASSERT_EQ(table_.balance(), model_.balance) << "after request " << lastRequest_;
-    }
+    ConservationRun() : AuditedRun(KELVARY_SEED, CLIENT_SEED) {}
 
     const Coverage& coverage() const { return coverage_; }
 
 private:
-    int pick(int count) { return std::uniform_int_distribution<int>(0, count - 1)(random_); }
-    bool chance(double probability) { return std::bernoulli_distribution(probability)(random_); }
+    std::string lastRequest() const override { return std::to_string(lastRequest_); }
 
-    SBOutcome randomRequest()
+    SBOutcome randomRequest() override
     {
         if (chance(0.05))
             return bankRequest();
@@ -138,13 +109,7 @@ private:
         std::int64_t staked = 0;
         for (const SBStake& bet : bets)
             staked += bet.amount;
-        if (model_.balance < staked) {
-            model_.topUps += TOP_UP;
-            model_.balance += TOP_UP;
-            ++coverage_.topUps;
-        }
-        model_.stakes += staked;
-        model_.balance -= staked;
+        money().stake(staked);
         EXPECT_EQ(outcome.returns.size(), bets.size());
         std::int64_t paid = 0;
         for (std::size_t index = 0; index < std::min(bets.size(), outcome.returns.size()); ++index) {
@@ -153,8 +118,7 @@ private:
             coverage_.winningBets += outcome.returns[index].amount > 0;
         }
         EXPECT_EQ(paid, outcome.totalPaid);
-        model_.wins += outcome.totalPaid;
-        model_.balance += outcome.totalPaid;
+        money().win(outcome.totalPaid);
         ++coverage_.rounds;
         coverage_.triples += outcome.dice[0] == outcome.dice[1] && outcome.dice[1] == outcome.dice[2];
         return outcome;
@@ -164,26 +128,11 @@ private:
     {
         lastRequest_ = -1;
         const bool deposit = chance(0.5);
-        const std::int64_t amount = pick(5) == 0 ? model_.balance : pick(3) == 0 ? -pick(1000) : pick(600000);
-        mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-        request.writeInt(deposit ? mms::BANK_DEPOSIT : mms::BANK_WITHDRAW)
-            .writeInt(static_cast<std::int32_t>(amount))
-            .writeInt(0)
-            .writeInt(0)
-            .writeInt(0);
-        const std::vector<mms::MMSIncomingMessage> replies = casino_.exchange(request);
-        EXPECT_EQ(replies.size(), 1u);
-        if (!replies.empty() && replies.front().getStatus() == mms::STATUS_ACK) {
-            model_.bank += deposit ? amount : -amount;
-            model_.balance += deposit ? amount : -amount;
-        }
+        const std::int64_t amount = pick(5) == 0 ? money().balance() : pick(3) == 0 ? -pick(1000) : pick(600000);
+        askBank(deposit ? BankMove::Deposit : BankMove::Withdrawal, amount);
         return {};
     }
 
-    PipeCasino casino_;
-    SBTestTable table_;
-    std::mt19937 random_;
-    MoneyModel model_;
     Coverage coverage_;
     std::int32_t lastRequest_ = 0;
     std::int32_t step_ = NO_STEP;
@@ -192,16 +141,15 @@ private:
 TEST(SBMoneyConservation, BalanceFollowsStakesWinsAndTopUps)
 {
     ConservationRun run;
-    for (int step = 0; step < STEPS && !testing::Test::HasFatalFailure(); ++step)
-        run.step();
+    run.play(STEPS);
     const Coverage& seen = run.coverage();
     std::cout << "rounds " << seen.rounds << ", winning bets " << seen.winningBets << ", triples " << seen.triples
-              << ", top-ups " << seen.topUps << ", refusals " << seen.refusals << "\n";
+              << ", top-ups " << run.audit().topUps() << ", refusals " << run.audit().refusals() << "\n";
     EXPECT_GT(seen.rounds, 1200);
     EXPECT_GT(seen.winningBets, 800);
     EXPECT_GT(seen.triples, 50);
-    EXPECT_GT(seen.topUps, 10);
-    EXPECT_GT(seen.refusals, 400);
+    EXPECT_GT(run.audit().topUps(), 10);
+    EXPECT_GT(run.audit().refusals(), 400);
 }
 
 }  // namespace

@@ -11,15 +11,16 @@
 //   triplet: 181 / 216; any triplet: 6 * 31 / 216
 // Fairness: each die's faces, and the 36 pairs of faces of every two of the three dice, are
 // tested against the uniform law with a chi-square test at the 0.1 % level.
+#include "ChiSquare.h"
 #include "InProcessCasino.h"
 #include "RandomSource.h"
+#include "ReturnSample.h"
 #include "SBRuleBook.h"
 #include "SBTestTable.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <iostream>
 
 namespace kelvary_testing {
@@ -59,30 +60,6 @@ double exactReturn(const Family& family)
     return sum / 216 / family.spots;
 }
 
-struct Measured {
-    double sum = 0;
-    double squares = 0;
-    int count = 0;
-
-    void add(double perStake)
-    {
-        sum += perStake;
-        squares += perStake * perStake;
-        ++count;
-    }
-    double mean() const { return sum / count; }
-    double standardError() const { return std::sqrt((squares / count - mean() * mean()) / count); }
-};
-
-template <std::size_t N>
-double chiSquare(const std::array<int, N>& counts, double expected)
-{
-    double sum = 0;
-    for (const int count : counts)
-        sum += (count - expected) * (count - expected) / expected;
-    return sum;
-}
-
 TEST(SBReturn, EveryFamilyReturnsTheExactFigureOnFairDice)
 {
     EXPECT_NEAR(exactReturn(FAMILIES[0]), 199.0 / 216, 1e-12);
@@ -94,7 +71,7 @@ TEST(SBReturn, EveryFamilyReturnsTheExactFigureOnFairDice)
     InProcessCasino casino;
     SBTestTable table(casino);
     ASSERT_FALSE(table.start().refused());
-    std::array<Measured, FAMILY_COUNT> measured;
+    std::array<ReturnSample, FAMILY_COUNT> measured;
     std::array<std::array<int, 6>, 3> faces{};
     std::array<std::array<int, 36>, 3> pairs{};  // dice 1-2, 1-3, 2-3
     for (int round = 0; round < ROUNDS; ++round) {
@@ -116,9 +93,9 @@ TEST(SBReturn, EveryFamilyReturnsTheExactFigureOnFairDice)
 
     for (std::size_t family = 0; family < FAMILY_COUNT; ++family) {
         const double exact = exactReturn(FAMILIES[family]);
-        const Measured& bet = measured[family];
+        const ReturnSample& bet = measured[family];
         std::cout << FAMILIES[family].name << ": exact return " << exact << ", measured " << bet.mean() << " over "
-                  << bet.count << " bets, 4 SE = " << 4 * bet.standardError() << "\n";
+                  << bet.count() << " bets, 4 SE = " << 4 * bet.standardError() << "\n";
         EXPECT_NEAR(bet.mean(), exact, 4 * bet.standardError()) << FAMILIES[family].name;
     }
     for (std::size_t die = 0; die < 3; ++die) {

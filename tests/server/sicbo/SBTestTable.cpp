@@ -1,6 +1,8 @@
 #include "SBTestTable.h"
 
+#include "AskBalance.h"
 #include "MessageTypes.h"
+#include "TableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +11,6 @@
 namespace kelvary_testing {
 
 namespace {
-
-bool isBalanceMessage(const mms::MMSIncomingMessage& message)
-{
-    if (message.getType() != mms::VEXO_Bank || message.getStatus() != mms::STATUS_ACK)
-        return false;
-    mms::MMSIncomingMessage reader = message;
-    return reader.readInt() == mms::BANK_BALANCE;
-}
 
 void readRoundReply(mms::MMSIncomingMessage& message, SBOutcome& outcome)
 {
@@ -57,9 +51,7 @@ SBOutcome SBTestTable::exchange(const mms::MMSOutgoingMessage& request)
         } else if (message.getType() == mms::VEXO_Notice) {
             outcome.notices.push_back(message.readString());
         } else if (isBalanceMessage(message)) {
-            message.readInt();
-            message.readInt();
-            outcome.balances.push_back(message.readInt());
+            outcome.balances.push_back(balanceTotal(message));
         }
     }
     return outcome;
@@ -96,13 +88,6 @@ SBOutcome SBTestTable::roundOn(const std::array<std::int16_t, 3>& dice, const st
     return outcome;
 }
 
-std::int32_t SBTestTable::balance()
-{
-    mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-    request.writeInt(mms::BANK_BALANCE).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
-    const SBOutcome outcome = exchange(request);
-    EXPECT_EQ(outcome.balances.size(), 1u);
-    return outcome.balances.empty() ? -1 : outcome.balances.back();
-}
+std::int32_t SBTestTable::balance() { return askBalance(*this); }
 
 }  // namespace kelvary_testing

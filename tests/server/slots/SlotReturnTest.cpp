@@ -16,9 +16,9 @@
 //   bonus machine   1.107942 (4.78) - returns more than it takes, as the tables are drawn
 //   RozurIvira      0.896064 (4.00)
 #include "CasinoAccount.h"
-#include "CasinoServerListener.h"
 #include "RandomSource.h"
-#include "ServerLog.h"
+#include "SilencedLog.h"
+#include "SilentListener.h"
 #include "SlotBonus.h"
 #include "SlotForFunManager.h"
 #include "SlotReel.h"
@@ -26,9 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <iostream>
-#include <memory>
 
 namespace kelvary_testing {
 namespace {
@@ -93,17 +91,6 @@ BonusMoments bonusMoments()
     return moments;
 }
 
-class SilentListener : public kelvary::CasinoServerListener {
-public:
-    void showNotice(std::string_view) override {}
-    void showNotice(const std::vector<std::string>&) override {}
-    void balanceChanged(std::int32_t) override {}
-};
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 // The bonus machine shows symbols 1 and 2 exchanged; stacked stops are given as shown.
 std::int8_t shownSymbol(std::int16_t variation, int symbol)
 {
@@ -144,11 +131,7 @@ Moments exactMoments(const Machine& machine, kelvary::SlotForFunManager& slots)
 
 class SlotReturn : public testing::TestWithParam<Machine> {
 protected:
-    void SetUp() override { mms::ServerLog::setLogStream(devNull_.get()); }
-    void TearDown() override { mms::ServerLog::setLogStream(stderr); }
-
-private:
-    std::unique_ptr<std::FILE, FileCloser> devNull_{std::fopen("/dev/null", "w")};
+    const SilencedLog silenced_;
 };
 
 void PrintTo(const Machine& machine, std::ostream* out) { *out << machine.name; }

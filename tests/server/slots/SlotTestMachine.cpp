@@ -1,6 +1,8 @@
 #include "SlotTestMachine.h"
 
+#include "AskBalance.h"
 #include "MessageTypes.h"
+#include "TableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -47,9 +49,7 @@ SlotOutcome SlotTestMachine::exchange(const mms::MMSOutgoingMessage& request)
         if (message.getType() == mms::VEXO_Notice) {
             outcome.notices.push_back(message.readString());
         } else if (message.getType() == mms::VEXO_Bank && message.getStatus() == mms::STATUS_ACK) {
-            message.readInt();
-            message.readInt();
-            outcome.balances.push_back(message.readInt());
+            outcome.balances.push_back(balanceTotal(message));
         } else if (message.getType() == mms::VEXO_GameSpecific) {
             outcome.replyStatuses.push_back(message.getStatus());
             if (message.getPartCount() == 0) {
@@ -133,13 +133,6 @@ SlotOutcome SlotTestMachine::spinOn(const std::vector<std::int8_t>& stops, std::
     return outcome;
 }
 
-std::int32_t SlotTestMachine::balance()
-{
-    mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-    request.writeInt(mms::BANK_BALANCE).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
-    const SlotOutcome outcome = exchange(request);
-    EXPECT_EQ(outcome.balances.size(), 1u);
-    return outcome.balances.empty() ? -1 : outcome.balances.back();
-}
+std::int32_t SlotTestMachine::balance() { return askBalance(*this); }
 
 }  // namespace kelvary_testing

@@ -13,9 +13,9 @@
 //   jacks or better   4 * 6 * C(12, 3) * 64 = 337920  x 1
 // which is 856964 / 2598960 = 0.329733.
 #include "CasinoAccount.h"
-#include "CasinoServerListener.h"
 #include "RandomSource.h"
-#include "ServerLog.h"
+#include "SilencedLog.h"
+#include "SilentListener.h"
 #include "VPHandEvaluator.h"
 #include "VPMessageTypes.h"
 #include "VPTestMachine.h"
@@ -24,10 +24,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <iostream>
 #include <map>
-#include <memory>
 
 namespace kelvary_testing {
 namespace {
@@ -61,24 +59,9 @@ std::map<int, std::int64_t> handCounts()
     };
 }
 
-class SilentListener : public kelvary::CasinoServerListener {
-public:
-    void showNotice(std::string_view) override {}
-    void showNotice(const std::vector<std::string>&) override {}
-    void balanceChanged(std::int32_t) override {}
-};
-
-struct FileCloser {
-    void operator()(std::FILE* file) const { std::fclose(file); }
-};
-
 class VPReturn : public testing::Test {
 protected:
-    void SetUp() override { mms::ServerLog::setLogStream(devNull_.get()); }
-    void TearDown() override { mms::ServerLog::setLogStream(stderr); }
-
-private:
-    std::unique_ptr<std::FILE, FileCloser> devNull_{std::fopen("/dev/null", "w")};
+    const SilencedLog silenced_;
 };
 
 TEST_F(VPReturn, EveryDealtHandIsClassedAsTheCountsSay)

@@ -1,6 +1,8 @@
 #include "VPTestMachine.h"
 
+#include "AskBalance.h"
 #include "MessageTypes.h"
+#include "TableMessages.h"
 
 #include <gtest/gtest.h>
 
@@ -62,9 +64,7 @@ VPOutcome VPTestMachine::exchange(const mms::MMSOutgoingMessage& request)
         if (message.getType() == mms::VEXO_Notice) {
             outcome.notices.push_back(message.readString());
         } else if (message.getType() == mms::VEXO_Bank && message.getStatus() == mms::STATUS_ACK) {
-            message.readInt();
-            message.readInt();
-            outcome.balances.push_back(message.readInt());
+            outcome.balances.push_back(balanceTotal(message));
         } else if (message.getType() == mms::VEXO_GameSpecific && message.getPartCount() > 0) {
             if (message.getPart(0).size() == sizeof(std::int32_t) && message.getStatus() == mms::STATUS_ACK)
                 outcome.tables.push_back(std::move(message));
@@ -131,14 +131,7 @@ VPOutcome VPTestMachine::playStacked(const std::vector<std::uint8_t>& deck, std:
     return drawn;
 }
 
-std::int32_t VPTestMachine::balance()
-{
-    mms::MMSOutgoingMessage request(mms::VEXO_Bank, mms::STATUS_REQUEST);
-    request.writeInt(mms::BANK_BALANCE).writeInt(0).writeInt(0).writeInt(0).writeInt(0);
-    const VPOutcome outcome = exchange(request);
-    EXPECT_EQ(outcome.balances.size(), 1u);
-    return outcome.balances.empty() ? -1 : outcome.balances.back();
-}
+std::int32_t VPTestMachine::balance() { return askBalance(*this); }
 
 std::uint8_t card(int rank, int suit) { return static_cast<std::uint8_t>((suit - 1) * 13 + rank - 1); }
 

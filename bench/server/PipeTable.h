@@ -1,0 +1,32 @@
+#pragma once
+
+#include "FrameClient.h"
+#include "MMSIncomingMessage.h"
+#include "MMSOutgoingMessage.h"
+
+#include <cstdint>
+
+namespace casino_bench {
+
+// A benchmark's client at one table of `kelvary -`, over its pipes. Any refusal or silence
+// ends the benchmark with an exception: the script only sends what the game accepts.
+class PipeTable {
+public:
+    explicit PipeTable(unsigned long long seed);
+
+    void send(const mms::MMSOutgoingMessage& request);
+    // A game request of only its code.
+    void ask(std::int32_t code);
+
+    // The next game reply, unread; balance messages and notices are passed over.
+    mms::MMSIncomingMessage next();
+    // The next game reply, which must answer `code`, read past its code.
+    mms::MMSIncomingMessage answer(std::int32_t code);
+    // The reply with that code, read past its code; other game replies are passed over too.
+    mms::MMSIncomingMessage await(std::int32_t code);
+
+private:
+    testing_support::FrameClient client_;
+};
+
+}  // namespace casino_bench
