@@ -201,6 +201,7 @@ void Animation::onFrameTimer(std::int32_t tick, std::int32_t lastTick, std::int3
 void Animation::beginRepetition(std::int32_t repetition)
 {
     setShowing(true);
+    playClickSound();
     if (repetition == 0) {
         broadcast(ANIMATION_STARTED);
     } else {

@@ -62,6 +62,12 @@ ButtonBar::ButtonBar(std::string_view prefix, Orientation orientation)
     ConfigManager::getBool(own, "hideAtStartup", hideAtStartup);
     ConfigManager::getInt(own, "slideValue", slideValue);
     ConfigManager::getInt(own, "slideSecondValue", slideSecondValue);
+    if (ConfigManager::exists(own + ".HideSound")) {
+        hideSound_.emplace(own + ".HideSound");
+    }
+    if (ConfigManager::exists(own + ".ShowSound")) {
+        showSound_.emplace(own + ".ShowSound");
+    }
     buildBackground(std::string(prefix), orientation);
     addChild(slider_, kControlsZ);
     slider_.actionEvents().addListener(*this);
@@ -72,7 +78,8 @@ ButtonBar::ButtonBar(std::string_view prefix, Orientation orientation)
     addChild(buttonContainer_, kControlsZ);
     // A row of buttons slides up and down, a column sideways.
     const SlideAxis axis = orientation == Orientation::Horizontal ? SlideAxis::Vertical : SlideAxis::Horizontal;
-    transitions_.add(*this, hideTime, StartState::Hidden, readMode(own), axis, slideValue, slideSecondValue);
+    transitions_.add(*this, hideTime, StartState::Hidden, readMode(own), axis, slideValue, slideSecondValue,
+                     hideSound_ ? &*hideSound_ : nullptr, showSound_ ? &*showSound_ : nullptr);
     if (!hideAtStartup) {
         transitions_.show(*this, true);
     }

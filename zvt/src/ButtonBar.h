@@ -7,6 +7,7 @@
 #include "ZContainer.h"
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +22,8 @@ class ButtonBar : public ZContainer, public EventListener {
 public:
     static constexpr std::int32_t kDefaultHideTime = 500;
 
-    // The "ButtonBar.*" keys below the prefix.
+    // The "ButtonBar.*" keys below the prefix; the sounds below "<prefix>.ButtonBar.HideSound"
+    // and "<prefix>.ButtonBar.ShowSound" when those exist.
     ButtonBar(std::string_view prefix, Orientation orientation);
     ~ButtonBar() override;
 
@@ -38,6 +40,8 @@ public:
 private:
     void buildBackground(const std::string& prefix, Orientation orientation);
 
+    std::optional<ControlSound> hideSound_;
+    std::optional<ControlSound> showSound_;
     Transitions transitions_;
     std::unique_ptr<BoxContainer> background_;
     std::vector<std::unique_ptr<Picture>> images_;

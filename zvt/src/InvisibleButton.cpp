@@ -19,6 +19,11 @@ InvisibleButton::InvisibleButton() = default;
 InvisibleButton::InvisibleButton(std::string_view prefix) : Component(prefix)
 {
     const std::string own = std::string(prefix) + ".InvisibleButton";
+    clickSound_.emplace(prefix);
+    const std::string rightClick = own + ".rightClickSound";
+    if (ConfigManager::exists(rightClick)) {
+        rightClickSound_.emplace(rightClick);
+    }
     ConfigManager::getBool(own, "disableRightClick", disableRightClick_);
     plainTooltip_ = getTooltip();
     const char* text = nullptr;
@@ -163,6 +168,11 @@ void InvisibleButton::click(ClickSide side)
     const bool wasToggled = toggled_;
     toggled_ = !toggled_;
     toggledChanged();
+    if (side == ClickSide::Right && rightClickSound_) {
+        rightClickSound_->play();
+    } else {
+        playClickSound();
+    }
     Event event;
     event.type = CLICKED;
     event.a = static_cast<std::int32_t>(side);
@@ -176,6 +186,13 @@ void InvisibleButton::click(ClickSide side)
         actionEvents_.broadcast(event);
     }
     lastClickTime_ = time;
+}
+
+void InvisibleButton::playClickSound() const
+{
+    if (clickSound_) {
+        clickSound_->play();
+    }
 }
 
 void InvisibleButton::toggledChanged()

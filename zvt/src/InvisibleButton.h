@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Component.h"
+#include "ControlSound.h"
 #include "EventSource.h"
 
 #include <cstdint>
@@ -23,7 +24,8 @@ public:
 
     InvisibleButton();
     // The component keys, "InvisibleButton.disableRightClick" and, with a tooltip,
-    // "InvisibleButton.tooltipWhenToggledOn.text".
+    // "InvisibleButton.tooltipWhenToggledOn.text"; the click sound is the sound below the
+    // prefix itself, the right-click sound the one below "<prefix>.InvisibleButton.rightClickSound".
     explicit InvisibleButton(std::string_view prefix);
 
     EventSource& actionEvents() { return actionEvents_; }
@@ -44,6 +46,10 @@ public:
     bool isEnabled() const { return !disabled_; }
     bool isToggled() const { return toggled_; }
     bool isShownPressed() const { return shownPressed_; }
+
+protected:
+    // An animation plays it when it starts.
+    void playClickSound() const;
 
 private:
     void handleButton(const Event& event);
@@ -66,6 +72,8 @@ private:
     bool pressed_ = false;
     std::int32_t pressedButton_ = 0;
     std::optional<std::uint64_t> lastClickTime_;
+    std::optional<ControlSound> clickSound_;
+    std::optional<ControlSound> rightClickSound_;
 };
 
 }  // namespace zvt

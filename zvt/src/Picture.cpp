@@ -30,6 +30,18 @@ void Picture::setPicture(std::string_view prefix)
     repaint();
 }
 
+void Picture::setOverlay(std::string_view prefix)
+{
+    overlay_ = std::make_unique<Bitmap>(prefix);
+    repaint();
+}
+
+void Picture::clearOverlay()
+{
+    overlay_.reset();
+    repaint();
+}
+
 bool Picture::contains(std::int32_t x, std::int32_t y) const
 {
     if (!Component::contains(x, y)) {
@@ -42,6 +54,9 @@ bool Picture::contains(std::int32_t x, std::int32_t y) const
 
 void Picture::paint(Bitmap& bitmap)
 {
+    if (overlay_ != nullptr) {
+        bitmap.draw(*overlay_, 0, 0);
+    }
     if (compound_ != nullptr) {
         bitmap.drawCompound(*compound_, getWidth(), getHeight(), CompoundBitmap::kAllPieces);
     } else {

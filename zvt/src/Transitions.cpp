@@ -27,13 +27,20 @@ const Transitions::Entry* Transitions::find(const Component& component) const
 }
 
 void Transitions::add(Component& component, std::int32_t duration, StartState start, TransitionMode mode, SlideAxis axis,
-                      std::int32_t value, std::int32_t secondValue)
+                      std::int32_t value, std::int32_t secondValue, const ControlSound* hideSound,
+                      const ControlSound* showSound)
 {
     Entry* entry = find(component);
     if (entry == nullptr) {
         entries_.push_back({&component, component.getUserDefinedId(), {}, State::Shown});
         entry = &entries_.back();
         component.completionEvents().addListener(*this);
+    }
+    if (hideSound != nullptr) {
+        entry->hideSound = hideSound;
+    }
+    if (showSound != nullptr) {
+        entry->showSound = showSound;
     }
     if (entry->methods.size() == kMethodSlots) {
         return;
@@ -139,6 +146,9 @@ void Transitions::show(Component& component, bool on, std::optional<std::int32_t
         const std::int32_t endId = on ? kShownId : kHiddenId;
         const std::int32_t stepId = on ? kShowStepId : kHideStepId;
         runMethod(component, method, on, durationOverride.value_or(method.duration), &method == reporter ? endId : stepId);
+    }
+    if (const ControlSound* sound = on ? entry->showSound : entry->hideSound) {
+        sound->play();
     }
     if (reporter != nullptr) {
         entry->state = on ? State::Showing : State::Hiding;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ControlSound.h"
 #include "EventListener.h"
 #include "EventSource.h"
 #include "platform/Point.h"
@@ -48,8 +49,11 @@ public:
     EventSource& finishEvents() { return finishEvents_; }
 
     // A second call for the same component fills its second method slot; a third is ignored.
+    // The sounds (the caller's, to outlive this object) play whenever a show or hide begins; a
+    // sound given in a later call replaces the earlier one, none keeps it.
     void add(Component& component, std::int32_t duration, StartState start, TransitionMode mode, SlideAxis axis,
-             std::int32_t value, std::int32_t secondValue);
+             std::int32_t value, std::int32_t secondValue, const ControlSound* hideSound = nullptr,
+             const ControlSound* showSound = nullptr);
     void show(Component& component, bool on, std::optional<std::int32_t> durationOverride = std::nullopt);
     bool isShown(const Component& component) const;
     std::optional<State> stateOf(const Component& component) const;
@@ -62,6 +66,8 @@ private:
         std::int32_t id = 0;
         std::vector<Method> methods;
         State state = State::Shown;
+        const ControlSound* hideSound = nullptr;
+        const ControlSound* showSound = nullptr;
     };
 
     Entry* find(const Component& component);

@@ -9,6 +9,7 @@ add_library(zvt_audio STATIC
   ${CMAKE_CURRENT_LIST_DIR}/AudioFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioMixer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/AudioSourceFactory.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlSoundBank.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImaAdpcmDecoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mp3Decoder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Mp3Stream.cpp

@@ -3,6 +3,7 @@ add_library(zvt_cards STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ChipStack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CoinBar.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Dealer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlacedChipStack.cpp
   ${CMAKE_CURRENT_LIST_DIR}/QuadRasterizer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ThreeDeeComponent.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ThreeDeeImage.cpp

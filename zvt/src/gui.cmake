@@ -12,6 +12,8 @@ add_library(zvt_gui STATIC
   ${CMAKE_CURRENT_LIST_DIR}/Component.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CompoundBitmap.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Container.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlSound.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ControlSoundPlayer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DirtyRectangle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Dither.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EasingCurve.cpp

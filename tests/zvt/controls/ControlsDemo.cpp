@@ -11,6 +11,7 @@
 #include "Label.h"
 #include "MessageBox.h"
 #include "ProgressBar.h"
+#include "Scrollbar.h"
 #include "TimerService.h"
 #include "Transitions.h"
 #include "ZContainer.h"
@@ -290,6 +291,17 @@ TEST_F(ControlsDemo, ClicksAndTypingDriveTheControls)
     ASSERT_TRUE(notes.isScrollbarShown());
     click(40 + 280 - 6, 300 + 56 - 6);  // the value-up arrow at the bottom of the notes' bar
     ASSERT_TRUE(pumpUntil([&] { return notes.scrollOffset() > 0; }));
+    // The wheel and the keys scroll the notes too, once a click has given them the focus.
+    const std::int32_t byArrow = notes.scrollOffset();
+    click(100, 320);
+    ASSERT_TRUE(pumpUntil([&] { return frame->input().getFocus() == &notes; }));
+    ASSERT_EQ(run({"xdotool", "click", "5"}), 0);  // one notch down
+    ASSERT_TRUE(pumpUntil([&] { return notes.scrollOffset() > byArrow; }));
+    ASSERT_EQ(run({"xdotool", "key", "End"}), 0);
+    ASSERT_TRUE(pumpUntil([&] { return notes.scrollOffset() == notes.scrollbar()->getMaximum(); }));
+    screenshot("controls-demo-1b-notes-end.png");
+    ASSERT_EQ(run({"xdotool", "key", "Home"}), 0);
+    ASSERT_TRUE(pumpUntil([&] { return notes.scrollOffset() == 0; }));
     EXPECT_EQ(bar.getY(), 468);  // hidden but for the slider strip
     EXPECT_EQ(pixel(100, 200), 0x802020U);
 
