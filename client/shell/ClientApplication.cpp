@@ -1,6 +1,8 @@
 #include "ClientApplication.h"
 
 #include "BundleHandoff.h"
+#include "CaseInsensitiveLess.h"
+#include "GameContainer.h"
 #include "MainLoop.h"
 #include "SystemCheck.h"
 
@@ -10,8 +12,8 @@
 #include "Log.h"
 #include "TimerService.h"
 #include "platform/ProgramLauncher.h"
+#include "platform/SdlAudioOutput.h"
 #include "platform/SdlBackEnd.h"
-#include "platform/SystemClock.h"
 
 #include <cstdlib>
 
@@ -20,6 +22,26 @@ namespace tabrina {
 namespace {
 
 constexpr std::int32_t kOkBox = 0;
+constexpr std::string_view kDirectDevice = "waveout";
+
+bool sameName(std::string_view a, std::string_view b)
+{
+    const CaseInsensitiveLess less;
+    return !less(a, b) && !less(b, a);
+}
+
+zvt::platform::AudioOutputStyle configuredOutputStyle()
+{
+    const char* device = nullptr;
+    zvt::ConfigManager::lookup(ClientApplication::kAudioDeviceConfiguration, ClientApplication::kAudioDeviceKey, &device);
+    const bool direct = device != nullptr && sameName(device, kDirectDevice);
+    return direct ? zvt::platform::AudioOutputStyle::Direct : zvt::platform::AudioOutputStyle::Streaming;
+}
+
+zvt::Switch toSwitch(bool on)
+{
+    return on ? zvt::Switch::On : zvt::Switch::Off;
+}
 
 }  // namespace
 
@@ -52,6 +74,8 @@ int ClientApplication::run()
     }
     backEnd_->window().show();
     loader_->loadModule(kFirstModule, parameters_);
+    if (zvt::ConfigManager::exists(kDefaultMusic))
+        sounds_->pushMusic(kDefaultMusic);
     // Shown at once rather than at the next presentation tick.
     frame_->present();
     zvt::Log::logMessage("Start-up to the first presented frame: %lld ms\n",
@@ -67,6 +91,8 @@ int ClientApplication::run()
 
 void ClientApplication::addServices()
 {
+    if (services_.size() != 0)
+        return;
     services_.add({"access rights", [] { return true; }, {}});
     services_.add({"log",
                    [this] {
@@ -91,12 +117,14 @@ void ClientApplication::addServices()
                    }});
     services_.add({"operating-system check", [] { return SystemCheck::run(); }, {}});
     services_.add({"font manager", [] { return zvt::FontManager::initialize(); }, [] { zvt::FontManager::shutdown(); }});
+    services_.add({"audio mixer", [this] { return startAudio(); }, [this] { stopAudio(); }});
     services_.add({"frame", [this] { return startFrame(); }, [this] { stopFrame(); }});
     services_.add({"HUD manager",
                    [this] {
                        huds_ = std::make_unique<zvt::HUDManager>(
                            *connection_, frame_->root(),
                            [this](std::int32_t kind, std::string_view text) { return runMessageBox(kind, text); });
+                       wireHUDs();
                        return true;
                    },
                    [this] { huds_.reset(); }});
@@ -109,6 +137,66 @@ void ClientApplication::addServices()
                        return true;
                    },
                    [this] { loader_.reset(); }});
+    services_.add({"update manager", [this] { return startUpdates(); }, [this] { stopUpdates(); }});
+}
+
+std::vector<std::string> ClientApplication::serviceOrder()
+{
+    addServices();
+    return services_.names();
+}
+
+bool ClientApplication::startAudio()
+{
+    const zvt::platform::AudioOutputStyle style = configuredOutputStyle();
+    mixer_ = std::make_unique<zvt::AudioMixer>(
+        [style] { return std::make_unique<zvt::platform::SdlAudioOutput>(style); });
+    mixer_->start(audioClock_);
+    sounds_ = std::make_unique<zvt::SoundManager>(*mixer_);
+    controlSounds_ = std::make_unique<zvt::ControlSoundBank>();
+    return true;
+}
+
+void ClientApplication::stopAudio()
+{
+    controlSounds_.reset();
+    sounds_.reset();
+    mixer_->shutdown();
+    mixer_.reset();
+}
+
+bool ClientApplication::startUpdates()
+{
+    updates_ = std::make_unique<UpdateManager>(programDirectory_);
+    return updates_->initialize();
+}
+
+void ClientApplication::stopUpdates()
+{
+    updates_->shutdown();
+    updates_.reset();
+}
+
+void ClientApplication::wireHUDs()
+{
+    huds_->setBackAction([this] { return leaveTopModule(); });
+    huds_->setOptionsAction([this] { options_->show(); });
+    huds_->setHelpAction([this] {
+        if (GameContainer* top = loader_ ? loader_->top() : nullptr)
+            top->openHelp();
+    });
+}
+
+bool ClientApplication::leaveTopModule()
+{
+    GameContainer* const top = loader_ ? loader_->top() : nullptr;
+    // The first screen lies beneath every other one; there is nothing to go back to from it.
+    if (top == nullptr || sameName(top->name(), kFirstModule))
+        return true;
+    if (!top->mayLeave())
+        return false;
+    top->leave();
+    return true;
 }
 
 bool ClientApplication::startFrame()
@@ -123,11 +211,15 @@ bool ClientApplication::startFrame()
     if (!frame_)
         return false;
     frame_->setListener(this);
+    // The frame owns the one options dialog; it applies the stored choices at once.
+    options_ = std::make_unique<Options>(sounds_.get(), programDirectory_ / OptionsFile::kFileName);
     return true;
 }
 
 void ClientApplication::stopFrame()
 {
+    // Writes "options.dat"; the root keeps a pointer to the dialog, so it goes first.
+    options_.reset();
     frame_.reset();
     backEnd_.reset();
 }
@@ -143,7 +235,22 @@ bool ClientApplication::pumpMessages()
 void ClientApplication::tick()
 {
     zvt::TimerService::instance().tick();
+    mixer_->deliverPending();
+    updates_->deliverNotifications(*this);
     takeScreenshotWhenDue();
+}
+
+void ClientApplication::onUpdateNotification(const UpdateNotification& notification)
+{
+    postUpdateNotification(*connection_, notification);
+}
+
+void ClientApplication::postUpdateNotification(zvt::MMSManager& connection, const UpdateNotification& notification)
+{
+    mms::Bytes item(notification.item.begin(), notification.item.end());
+    item.push_back(0);
+    connection.postLocalEventParts(static_cast<std::int32_t>(notification.code),
+                                   {std::move(item), zvt::MMSManager::hostOrderWord(notification.value)});
 }
 
 void ClientApplication::takeScreenshotWhenDue()
@@ -182,6 +289,36 @@ void ClientApplication::modalKeepAlive()
 bool ClientApplication::mayQuit()
 {
     return !loader_ || loader_->mayQuit();
+}
+
+void ClientApplication::modalLoopStarted()
+{
+    if (sounds_)
+        sounds_->pauseAll(zvt::Switch::On);
+}
+
+void ClientApplication::modalLoopEnded()
+{
+    if (sounds_)
+        sounds_->pauseAll(zvt::Switch::Off);
+}
+
+void ClientApplication::audioStateChanged(zvt::AudioState state)
+{
+    if (sounds_)
+        sounds_->setMinimised(toSwitch(state == zvt::AudioState::Muted));
+}
+
+void ClientApplication::displayModeChanged(zvt::platform::DisplayMode mode)
+{
+    if (huds_)
+        huds_->showDisplayMode(mode);
+}
+
+void ClientApplication::windowFocused()
+{
+    if (huds_)
+        huds_->refreshAfterFocus();
 }
 
 }  // namespace tabrina

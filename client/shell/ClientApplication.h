@@ -5,6 +5,13 @@
 #include "OrderlyExit.h"
 #include "ParameterSet.h"
 #include "StartSequence.h"
+#include "Options.h"
+#include "UpdateManager.h"
+#include "UpdateNotification.h"
+
+#include "AudioMixer.h"
+#include "ControlSoundBank.h"
+#include "SoundManager.h"
 
 #include "ConnectionHost.h"
 #include "Frame.h"
@@ -12,19 +19,26 @@
 #include "HUDManager.h"
 #include "MMSManager.h"
 #include "platform/BackEnd.h"
+#include "platform/SystemClock.h"
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace tabrina {
 
 // The client from start to end: working directory, bundle hand-off, the services in their
 // order, the first module, the main loop, and the shut-down in reverse order on every way out.
-class ClientApplication : public zvt::ConnectionHost, public zvt::FrameListener {
+class ClientApplication : public zvt::ConnectionHost, public zvt::FrameListener, public UpdateListener {
 public:
+    // The mixer's device: "<config>.<key>" in the main configuration; "waveout" hands blocks
+    // straight to the device, anything else streams them through a prebuffered queue.
+    static constexpr const char* kAudioDeviceConfiguration = "Main";
+    static constexpr const char* kAudioDeviceKey = "AudioMixer.device";
+    static constexpr const char* kDefaultMusic = "Main.SoundManager.defaultMusic";
     static constexpr const char* kFirstModule = "login";
     static constexpr const char* kLocalServer = "kelvary";
     // Set to a file name, the client saves its screen there after this much playing time.
@@ -42,9 +56,27 @@ public:
     void restartClient() override;
     void modalKeepAlive() override;
     bool mayQuit() override;
+    void modalLoopStarted() override;
+    void modalLoopEnded() override;
+    void audioStateChanged(zvt::AudioState state) override;
+    void displayModeChanged(zvt::platform::DisplayMode mode) override;
+    void windowFocused() override;
+    void onUpdateNotification(const UpdateNotification& notification) override;
+
+    // The services' names in start-up order; shut-down runs them backwards.
+    std::vector<std::string> serviceOrder();
+    // A type-206 local message: part 0 the code, part 1 the item's name ("." for the base
+    // installation), part 2 the value; numbers as 4-byte words in host order.
+    static void postUpdateNotification(zvt::MMSManager& connection, const UpdateNotification& notification);
 
 private:
     void addServices();
+    bool startAudio();
+    void stopAudio();
+    bool startUpdates();
+    void stopUpdates();
+    void wireHUDs();
+    bool leaveTopModule();
     bool startFrame();
     void stopFrame();
     bool pumpMessages();
@@ -60,10 +92,16 @@ private:
     ModuleRegistry registry_;
     ParameterSet parameters_;
     std::unique_ptr<zvt::MMSManager> connection_;
+    zvt::platform::SystemClock audioClock_;
+    std::unique_ptr<zvt::AudioMixer> mixer_;
+    std::unique_ptr<zvt::SoundManager> sounds_;
+    std::unique_ptr<zvt::ControlSoundBank> controlSounds_;
     std::unique_ptr<zvt::platform::BackEnd> backEnd_;
     std::unique_ptr<zvt::Frame> frame_;
+    std::unique_ptr<Options> options_;
     std::unique_ptr<zvt::HUDManager> huds_;
     std::unique_ptr<ModuleLoader> loader_;
+    std::unique_ptr<UpdateManager> updates_;
     std::string screenshotPath_;
 };
 

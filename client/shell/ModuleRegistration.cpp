@@ -1,13 +1,15 @@
 #include "ModuleRegistration.h"
 
-#include "ForFunStart.h"
+#include "Login.h"
+#include "MainMenuModule.h"
 #include "ModuleRegistry.h"
 
 namespace tabrina {
 
 void registerModules(ModuleRegistry& registry)
 {
-    registry.add("Login", &ForFunStart::create);
+    registry.add("Login", &Login::create);
+    registry.add("MainMenu", &MainMenuModule::create);
 }
 
 }  // namespace tabrina

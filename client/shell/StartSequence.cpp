@@ -15,6 +15,15 @@ bool StartSequence::start()
     return true;
 }
 
+std::vector<std::string> StartSequence::names() const
+{
+    std::vector<std::string> names;
+    names.reserve(services_.size());
+    for (const Service& service : services_)
+        names.push_back(service.name);
+    return names;
+}
+
 void StartSequence::stop()
 {
     while (started_ > 0) {

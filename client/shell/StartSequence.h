@@ -20,6 +20,8 @@ public:
     // False when a service failed (the ones before it are still up).
     bool start();
     void stop();
+    std::size_t size() const { return services_.size(); }
+    std::vector<std::string> names() const;
     // The name of the service that failed, empty when none did.
     const std::string& failed() const { return failed_; }
 

@@ -22,6 +22,8 @@ constexpr const char* kSection = "casino";
 constexpr const char* kUpdateKey = "update";
 constexpr const char* kMainConfiguration = "main";
 
+UpdateManager* running = nullptr;
+
 struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
@@ -38,11 +40,19 @@ bool updatesEnabled()
 UpdateManager::UpdateManager(std::filesystem::path programDirectory)
     : session_(std::make_unique<UpdateSession>(std::move(programDirectory)))
 {
+    running = this;
 }
 
 UpdateManager::~UpdateManager()
 {
     shutdown();
+    if (running == this)
+        running = nullptr;
+}
+
+UpdateManager* UpdateManager::current()
+{
+    return running;
 }
 
 bool UpdateManager::initialize()

@@ -30,6 +30,9 @@ public:
     explicit UpdateManager(std::filesystem::path programDirectory);
     ~UpdateManager();
 
+    // The one the client runs, for its screens; none outside the client's run.
+    static UpdateManager* current();
+
     UpdateManager(const UpdateManager&) = delete;
     UpdateManager& operator=(const UpdateManager&) = delete;
 

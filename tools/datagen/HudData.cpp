@@ -21,12 +21,15 @@ constexpr int kIcon = 26;
 constexpr int kIconGap = 6;
 constexpr std::string_view kDirectory = "Resources/zvt/hud/";
 
-// Where everything of a HUD stands; the strip picture is drawn from the same numbers.
+// Where everything of a HUD stands; the strip picture is drawn from the same numbers. The
+// table-game HUD places its columns and console itself from the two stat-window edges (their
+// configured x stays 0), so the wells here follow that rule: each column as wide as its widest
+// label, the console with its scroll bar filling the room between the columns.
 struct HudLayout {
     int statLeftX = 6;        // left edge of the balance column
     int statRightX = 500;     // right edge of the round column
     int columnWidth = 112;
-    Rect console;             // between the two columns
+    Rect console;             // console and scroll bar, between the two columns
     Rect iconRow;             // back, options, cashier, help
     Rect windowRow;           // minimise, maximise, exit: top right of the screen
     Rect mail;
@@ -34,17 +37,26 @@ struct HudLayout {
 
     HudLayout()
     {
-        console = {statLeftX + columnWidth + 4, kStripY + 4, statRightX - columnWidth - statLeftX - columnWidth - 8, kStripHeight - 8};
+        const int consoleX = statLeftX + columnWidth;
+        console = {consoleX, kStripY + 4, statRightX - columnWidth - consoleX, kStripHeight - 8};
         iconRow = {statRightX + 8, kStripY + (kStripHeight - kIcon) / 2, 4 * kIcon + 3 * kIconGap, kIcon};
         windowRow = {kScreenWidth - 4 - 3 * 22 - 2 * 4, 4, 3 * 22 + 2 * 4, 22};
         mail = {windowRow.x - 34, 2, 28, 28};
         realOrFun = {8, 6, 220, 16};
     }
+    int columnX(int column) const { return column == 0 ? statLeftX : statRightX - columnWidth; }
     Rect icon(int index) const { return {iconRow.x + index * (kIcon + kIconGap), iconRow.y, kIcon, kIcon}; }
     Rect windowButton(int index) const { return {windowRow.x + index * 26, windowRow.y, 22, 22}; }
-    Rect statName(int column) const { return {column == 0 ? statLeftX + 6 : statRightX - columnWidth + 6, kStripY + 4, columnWidth - 12, 13}; }
-    Rect statValue(int column) const { return {column == 0 ? statLeftX + 6 : statRightX - columnWidth + 6, kStripY + 18, columnWidth - 12, 22}; }
+    // Where the HUD will put them; written with x 0.
+    Rect statName(int column) const { return {columnX(column), kStripY + 3, columnWidth, 14}; }
+    Rect statValue(int column) const { return {columnX(column), kStripY + 18, columnWidth, 22}; }
+    Rect valueWell(int column) const { return {columnX(column) + 2, kStripY + 17, columnWidth - 6, 24}; }
 };
+
+Rect unplaced(Rect bounds)
+{
+    return {0, bounds.y, bounds.width, bounds.height};
+}
 
 void well(cairo_t* cr, Rect area)
 {
@@ -67,10 +79,8 @@ Canvas strip(const HudLayout& layout, bool withConsole)
     cairo_rectangle(cr, 0, 0, kScreenWidth, 2);
     shapes::verticalGradient(cr, 0, 2, theme::kGoldLight, theme::kGoldDark);
     cairo_fill(cr);
-    for (int column = 0; column < 2; ++column) {
-        const Rect value = layout.statValue(column).moved(-4, -kStripY - 1);
-        well(cr, {value.x, value.y, value.width + 8, value.height + 2});
-    }
+    for (int column = 0; column < 2; ++column)
+        well(cr, layout.valueWell(column).moved(0, -kStripY));
     if (withConsole) {
         well(cr, layout.console.moved(0, -kStripY));
     }
@@ -135,15 +145,19 @@ void baseControls(const Studio& studio, Configuration& zvt, std::string_view pre
     button("exit", layout.windowButton(2), icons.exit, "Leave the casino", true);
     w.animation(p + "email", {.bounds = layout.mail, .tooltip = "You have new e-Mail"},
                 {.frames = icons.mail, .delayBetweenFrames = 120, .repetitions = -1, .sound = studio.sounds.notify});
-    w.label(p + "balance", {.component = {.bounds = layout.statValue(0), .look = styles::ledText(15), .showing = shown}});
-    w.label(p + "roundid", {.component = {.bounds = layout.statValue(1), .look = styles::ledText(15), .showing = shown}});
+    // The table-game HUD places its value columns itself; the others show them where they stand.
+    const auto valueBounds = [&](int column) { return kind == Kind::Table ? unplaced(layout.statValue(column)) : layout.statValue(column); };
+    // Amber digits in a bold face whose decimal point takes room of its own, so "4974.50" reads as money.
+    const TextLook value{.font = {FontFace::Sans, 14, Weight::Bold}, .colour = Colour::hex(0xFFC23A), .alignment = Alignment::RightMiddle};
+    w.label(p + "balance", {.component = {.bounds = valueBounds(0), .look = value, .showing = shown}, .paddingX = 8});
+    w.label(p + "roundid", {.component = {.bounds = valueBounds(1), .look = value, .showing = shown}, .paddingX = 8});
     w.label(p + "realOrFun", {.component = {.bounds = layout.realOrFun, .look = styles::goldText(11), .showing = shown}});
     zvt.keys().text(p + "toolTipForReal.TEXT", "Your balance in real money");
     zvt.keys().text(p + "toolTipForFun.TEXT", "Your play-money balance: free chips, no real money");
 }
 
 void stripControls(Configuration& zvt, std::string_view prefix, std::string_view group, const HudLayout& layout,
-                   const StripPictures& pictures)
+                   const StripPictures& pictures, Kind kind)
 {
     const ToolkitWriter& w = zvt.toolkit();
     const std::string p = std::string(prefix) + "." + std::string(group) + ".";
@@ -153,31 +167,27 @@ void stripControls(Configuration& zvt, std::string_view prefix, std::string_view
     w.picture(p + "toolbarRight", {.bounds = {layout.console.right(), kStripY, kScreenWidth - layout.console.right(), kStripHeight}},
               pictures.right);
     const TextLook name{.font = {FontFace::Sans, 10, Weight::Bold}, .colour = theme::kGold, .alignment = Alignment::LeftTop};
-    w.label(p + "balanceName", {.component = {.bounds = layout.statName(0), .text = "BALANCE", .look = name}});
-    w.label(p + "roundidName", {.component = {.bounds = layout.statName(1), .text = "ROUND", .look = name}});
+    const auto nameBounds = [&](int column) { return kind == Kind::Table ? unplaced(layout.statName(column)) : layout.statName(column); };
+    w.label(p + "balanceName", {.component = {.bounds = nameBounds(0), .text = "BALANCE", .look = name}, .paddingX = 8});
+    w.label(p + "roundidName", {.component = {.bounds = nameBounds(1), .text = "ROUND", .look = name}, .paddingX = 8});
 }
 
 void tableHud(const Studio& studio, Configuration& zvt, const HudLayout& layout, const HudIcons& icons)
 {
     const std::string prefix = "zvt.huds.tableGameHUD";
     baseControls(studio, zvt, prefix, layout, icons, Kind::Table);
-    stripControls(zvt, prefix, "TableGameHUD", layout, storeStrip(studio.files, layout, "tablestrip", true));
+    stripControls(zvt, prefix, "TableGameHUD", layout, storeStrip(studio.files, layout, "tablestrip", true), Kind::Table);
     const ToolkitWriter& w = zvt.toolkit();
     KeyWriter& keys = zvt.keys();
     const std::string p = prefix + ".TableGameHUD.";
-    const Rect console{layout.console.x, layout.console.y, layout.console.width - studio.art.scrollWidth, layout.console.height};
-    w.label(p + "console", {.component = {.bounds = console, .look = styles::plainText(11)}});
-    keys.integer(p + "console.TableGameConsole.paddingX", 4);
+    const Rect console{0, layout.console.y, layout.console.width - studio.art.scrollWidth, layout.console.height};
+    w.label(p + "console", {.component = {.bounds = console, .look = styles::plainText(10)}});
+    keys.integer(p + "console.TableGameConsole.paddingX", 6);
     keys.integer(p + "console.TableGameConsole.paddingY", 2);
-    w.scrollbar(p + "consoleScrollbar",
-                {.component = {.bounds = {console.right(), console.y, studio.art.scrollWidth, console.height}},
-                 .up = studio.art.scrollUp,
-                 .down = studio.art.scrollDown,
-                 .buttonSize = {studio.art.scrollWidth, studio.art.scrollWidth},
-                 .freeSpace = studio.art.scrollTrack,
-                 .thumbBegin = studio.art.thumbBegin,
-                 .thumbCenter = studio.art.thumbCenter,
-                 .thumbEnd = studio.art.thumbEnd});
+    ScrollbarKeys consoleBar = studio.art.scrollbar({.bounds = {0, console.y, studio.art.scrollWidth, console.height}},
+                                                    SharedArt::BarDirection::Vertical);
+    consoleBar.unitIncrement = 1;
+    w.scrollbar(p + "consoleScrollbar", consoleBar);
     keys.integer(p + "statWindowLeftX", layout.statLeftX);
     keys.integer(p + "statWindowRightX", layout.statRightX);
 }
@@ -186,7 +196,7 @@ void machineHud(const Studio& studio, Configuration& zvt, const HudLayout& layou
 {
     const std::string prefix = "zvt.huds.machineGameHUD";
     baseControls(studio, zvt, prefix, layout, icons, Kind::Machine);
-    stripControls(zvt, prefix, "MachineGameHUD", layout, storeStrip(studio.files, layout, "machinestrip", false));
+    stripControls(zvt, prefix, "MachineGameHUD", layout, storeStrip(studio.files, layout, "machinestrip", false), Kind::Machine);
 }
 
 }  // namespace

@@ -141,6 +141,12 @@ void LoginScreen::make(const Studio& studio)
     w.label("Login.passwordDescription", {.component = at({labelX, 72, fieldX - labelX - 8, 26}, "Password", styles::plainText(14, Alignment::LeftMiddle))});
     w.component("Login.usernameAndPassword.username", at({fieldX, 30, form.width - fieldX - 24, 26}));
     w.component("Login.usernameAndPassword.password", at({fieldX, 72, form.width - fieldX - 24, 26}));
+    // Remembering is the player's choice, asked beside the fields.
+    const SkinColours black = SkinArt::colours(SkinTheme::Black);
+    w.button("Login.usernameAndPassword.remember",
+             at({fieldX, 112, 150, studio.art.selectSize.height}, {}, styles::buttonText(black.text, black.textShadow, 13)),
+             studio.art.select, studio.sounds.softClick);
+    keys.text("Login.usernameAndPassword.remember.TEXT", "Remember me");
     const Size small = studio.art.textSize;
     const int rowY = form.height - 24 - small.height;
     const std::pair<std::string_view, std::string_view> formButtons[] = {{"back", "Back"}, {"signup", "Sign up"}, {"ok", "OK"}};

@@ -116,4 +116,17 @@ SharedArt SharedArt::make(FileStore& files, const Lettering& lettering)
     return art;
 }
 
+ScrollbarKeys SharedArt::scrollbar(ComponentKeys component, BarDirection direction) const
+{
+    const bool vertical = direction == BarDirection::Vertical;
+    return {.component = std::move(component),
+            .up = vertical ? scrollDown : scrollUp,
+            .down = vertical ? scrollUp : scrollDown,
+            .buttonSize = {scrollWidth, scrollWidth},
+            .freeSpace = scrollTrack,
+            .thumbBegin = thumbBegin,
+            .thumbCenter = thumbCenter,
+            .thumbEnd = thumbEnd};
+}
+
 }  // namespace datagen

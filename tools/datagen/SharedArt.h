@@ -4,6 +4,7 @@
 #include "CardArt.h"
 #include "ChipArt.h"
 #include "IconArt.h"
+#include "ToolkitKeys.h"
 
 #include <string>
 
@@ -60,6 +61,11 @@ struct SharedArt {
     CursorArt handCursor;
     std::string windowIcon;
     std::string whiteSpot;    // the text caret
+
+    enum class BarDirection { Horizontal, Vertical };
+    // A scroll bar in this art at `component`'s place; a vertical bar has its value-down button
+    // at the top. The caller sets the values.
+    ScrollbarKeys scrollbar(ComponentKeys component, BarDirection direction) const;
 
     static SharedArt make(FileStore& files, const Lettering& lettering);
 };

@@ -3,6 +3,7 @@
 #include "Configuration.h"
 #include "FontFiles.h"
 #include "HudData.h"
+#include "OptionsDialog.h"
 #include "SharedArt.h"
 #include "SkinArt.h"
 #include "SoundBank.h"
@@ -15,8 +16,6 @@ namespace {
 
 using Kind = PrintfFormat::Kind;
 
-constexpr std::string_view kOptions = "zvt.controls.options";
-constexpr Size kOptionsSize{380, 318};
 constexpr Size kMessageBoxSize{380, 180};
 
 void fonts(const Studio& studio, Configuration& zvt)
@@ -89,14 +88,7 @@ void buttonStyles(const Studio& studio, Configuration& zvt)
     w.bitmap("ZVT.CONTROLS.WHITESPOT", studio.art.whiteSpot);
     w.noBitmap("ZVT.CONTROLS.InvisibleLine.Line");
     w.scrollbar("zvt.controls.scrollbar",
-                {.component = {.bounds = {0, 0, studio.art.scrollWidth, 0}},
-                 .up = studio.art.scrollUp,
-                 .down = studio.art.scrollDown,
-                 .buttonSize = {studio.art.scrollWidth, studio.art.scrollWidth},
-                 .freeSpace = studio.art.scrollTrack,
-                 .thumbBegin = studio.art.thumbBegin,
-                 .thumbCenter = studio.art.thumbCenter,
-                 .thumbEnd = studio.art.thumbEnd});
+                studio.art.scrollbar({.bounds = {0, 0, studio.art.scrollWidth, 0}}, SharedArt::BarDirection::Vertical));
 }
 
 void tooltip(const Studio& studio, Configuration& zvt)
@@ -137,92 +129,6 @@ void messageBox(const Studio& studio, Configuration& zvt)
     }
 }
 
-// The options dialog, laid out top to bottom with one spacing.
-void options(const Studio& studio, Configuration& zvt)
-{
-    const ToolkitWriter& w = zvt.toolkit();
-    KeyWriter& keys = zvt.keys();
-    const std::string p(kOptions);
-    constexpr int kOffset = 10;
-    constexpr int kSliderOffset = 10;
-    const Rect dialog{(kScreenWidth - kOptionsSize.width) / 2, (kScreenHeight - kOptionsSize.height) / 2, kOptionsSize.width,
-                      kOptionsSize.height};
-    w.component(p, {.bounds = dialog});
-    keys.integer(p + ".offset", kOffset);
-    keys.integer(p + ".slideroffset", kSliderOffset);
-    w.compoundPicture(p + ".Background", {.bounds = {0, 0, dialog.width, dialog.height}}, studio.art.dialog);
-    w.label(p + ".Controls.Title", {.component = {.bounds = {0, 16, dialog.width, 26}, .text = "Options",
-                                                  .look = styles::goldText(18, Alignment::CenterMiddle)}});
-
-    const SkinColours black = SkinArt::colours(SkinTheme::Black);
-    const TextLook selectLook = styles::buttonText(black.text, black.textShadow, 13);
-    const Size toggle = studio.art.selectSize;
-    const int toggleX = dialog.width - 28 - toggle.width;
-    int y = 58;
-    const std::pair<std::string_view, std::string_view> switches[] = {{"Music", "Music"}, {"Sound", "Sound effects"}};
-    for (const auto& [name, caption] : switches) {
-        w.label(p + ".Controls." + std::string(name) + "Label",
-                {.component = {.bounds = {28, y, 140, toggle.height}, .text = std::string(caption),
-                               .look = styles::plainText(14, Alignment::LeftMiddle)}});
-        w.button(p + ".Controls." + std::string(name) + "On", {.bounds = {toggleX, y, toggle.width, toggle.height}, .text = "On",
-                                                                .look = selectLook},
-                 studio.art.select, studio.sounds.softClick);
-        w.button(p + ".Controls." + std::string(name) + "Off",
-                 {.bounds = {toggleX, y, toggle.width, toggle.height}, .text = "Off", .look = selectLook, .showing = false},
-                 studio.art.select, studio.sounds.softClick);
-        y += toggle.height + kOffset;
-    }
-    w.scrollbar(p + ".Controls.SlideBar",
-                {.component = {.bounds = {28, y, dialog.width - 56, studio.art.scrollWidth}},
-                 .maxValue = 100,
-                 .unitIncrement = 5,
-                 .blockIncrement = 20,
-                 .up = studio.art.scrollUp,
-                 .down = studio.art.scrollDown,
-                 .buttonSize = {studio.art.scrollWidth, studio.art.scrollWidth},
-                 .freeSpace = studio.art.scrollTrack,
-                 .thumbBegin = studio.art.thumbBegin,
-                 .thumbCenter = studio.art.thumbCenter,
-                 .thumbEnd = studio.art.thumbEnd});
-    y += studio.art.scrollWidth + kSliderOffset + 8;
-    w.label(p + ".Controls.GameSpeed", {.component = {.bounds = {28, y, dialog.width - 56, 20}, .text = "Game speed",
-                                                      .look = styles::goldText(14)}});
-    y += 20 + kOffset;
-    const std::pair<std::string_view, std::string_view> speeds[] = {
-        {"Slow", "Slow"}, {"Normal", "Normal"}, {"Fast", "Fast"}, {"Fastest", "Fastest"}};
-    const int speedWidth = (dialog.width - 56 - 3 * 6) / 4;
-    int x = 28;
-    for (const auto& [name, caption] : speeds) {
-        w.button(p + ".Controls." + std::string(name), {.bounds = {x, y, speedWidth, toggle.height}, .text = std::string(caption),
-                                                        .look = selectLook},
-                 studio.art.select, studio.sounds.softClick);
-        x += speedWidth + 6;
-    }
-    const std::array<std::pair<std::string_view, double>, 4> factors{{{"Slow", 1.0}, {"Normal", 0.75}, {"Fast", 0.5}, {"Fastest", 0.25}}};
-    for (const auto& [name, factor] : factors) {
-        keys.number(p + ".Values." + std::string(name) + ".SpeedAnimation", factor);
-        keys.number(p + ".Values." + std::string(name) + ".CardSpeed", factor);
-    }
-    y += toggle.height + kOffset + 6;
-    w.component("zvt.controls", {.bounds = {28, y, dialog.width - 56, 3}});
-    const SkinColours gold = SkinArt::colours(SkinTheme::Gold);
-    const Size button = studio.art.textSize;
-    const int buttonsY = dialog.height - 22 - button.height;
-    w.button(p + ".Controls.OK", {.bounds = {dialog.width / 2 - button.width - 8, buttonsY, button.width, button.height},
-                                  .look = styles::buttonText(gold.text, gold.textShadow)},
-             studio.art.text, studio.sounds.click);
-    w.button(p + ".Controls.Cancel", {.bounds = {dialog.width / 2 + 8, buttonsY, button.width, button.height},
-                                      .look = styles::buttonText(gold.text, gold.textShadow)},
-             studio.art.text, studio.sounds.click);
-    keys.text(p + ".Strings.OK", "OK");
-    keys.text(p + ".Strings.CANCEL", "Cancel");
-    w.label(p + ".Controls.Version", {.component = {.bounds = {0, dialog.height - 18, dialog.width, 14},
-                                                    .text = "Tabrina 1.0",
-                                                    .look = TextLook{.font = {FontFace::Sans, 10},
-                                                                     .colour = theme::kTextDim,
-                                                                     .alignment = Alignment::CenterMiddle}}});
-}
-
 }  // namespace
 
 void ToolkitData::make(const Studio& studio)
@@ -234,7 +140,7 @@ void ToolkitData::make(const Studio& studio)
     buttonStyles(studio, zvt);
     tooltip(studio, zvt);
     messageBox(studio, zvt);
-    options(studio, zvt);
+    OptionsDialog::make(studio, zvt);
     HudData::make(studio, zvt);
     zvt.store(studio.files);
 }

@@ -4,10 +4,15 @@
 #include "LinkOpener.h"
 #include "Log.h"
 #include "MMSManager.h"
+#include "MachineGameHUD.h"
+#include "TableGameHUD.h"
+#include "UnicodeText.h"
+
 #include "MMSOutgoingMessage.h"
 #include "MessageTypes.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace zvt {
 
@@ -25,6 +30,13 @@ constexpr std::size_t kDepositAt = 12;
 constexpr std::int32_t kOkBox = 0;
 constexpr std::int32_t kEmailNotice = 101;
 constexpr std::int32_t kLastNotice = 103;
+constexpr std::size_t kMaxWideMessage = 2048;
+constexpr std::int32_t kCentsPerDollar = 100;
+constexpr std::size_t kAmountTextSize = 32;
+// The running total-bet line: one owner, one number for whole dollars and one for cents.
+const char kTotalBetOwner = 0;
+constexpr std::int32_t kWholeDollarsLine = 376;
+constexpr std::int32_t kCentsLine = 374;
 
 HUDManager* currentManager = nullptr;
 
@@ -47,8 +59,16 @@ std::string toolkitText(std::string_view key, std::string_view fallback)
 HUDManager::HUDManager(MMSManager& connection, RootPane& root, MessageBox messageBox)
     : connection_(connection), root_(root), messageBox_(std::move(messageBox))
 {
-    for (std::size_t kind = 0; kind < huds_.size(); ++kind)
-        huds_[kind] = std::make_unique<HUD>(kPrefixes[kind]);
+    const HUD::Commands commands = [this](HUDCommand command) { onCommand(command); };
+    for (std::size_t kind = 0; kind < huds_.size(); ++kind) {
+        const auto hudKind = static_cast<HUDKind>(kind);
+        if (hudKind == HUDKind::TableGame)
+            huds_[kind] = std::make_unique<TableGameHUD>(kPrefixes[kind], commands);
+        else if (hudKind == HUDKind::MachineGame)
+            huds_[kind] = std::make_unique<MachineGameHUD>(kPrefixes[kind], commands);
+        else
+            huds_[kind] = std::make_unique<HUD>(kPrefixes[kind], commands);
+    }
     for (const HUDKind kind : kStartOrder)
         stack_.emplace_back(&hud(kind), nullptr);
     currentHUD().activate(root_);
@@ -96,14 +116,69 @@ void HUDManager::makeCurrent(HUD& previous)
     currentHUD().activate(root_);
 }
 
-bool HUDManager::setTotalBet(std::int32_t bet, std::int32_t committedBase)
+void HUDManager::showMessage(std::string_view text)
 {
+    showNumberedMessage(nullptr, 0, text);
+}
+
+void HUDManager::showNumberedMessage(const void* owner, std::int32_t number, std::string_view text)
+{
+    std::u16string wide = UnicodeText::toUtf16(text.substr(0, kMaxMessageBytes));
+    wide.resize(std::min(wide.size(), kMaxWideMessage));
+    currentHUD().showMessage(owner, number, wide);
+}
+
+void HUDManager::clearMessages()
+{
+    for (const auto& hud : huds_)
+        hud->clearMessages();
+}
+
+void HUDManager::showDisplayMode(platform::DisplayMode mode)
+{
+    for (const auto& hud : huds_)
+        hud->showDisplayMode(mode);
+}
+
+void HUDManager::refreshAfterFocus()
+{
+    if (!connection_.realLogonDone())
+        return;
+    balance_.setTracking(false);
+    requestBalance();
+}
+
+bool HUDManager::enableCashier(bool on)
+{
+    bool previous = false;
+    for (const auto& hud : huds_)
+        previous = hud->enableCashier(on);
+    return previous;
+}
+
+bool HUDManager::setTotalBet(std::int32_t bet, std::int32_t committedBase, ShowTotal show)
+{
+    const std::int32_t previousBet = balance_.currentBet();
     if (!balance_.setTotalBet(bet, committedBase)) {
         enoughMoney(bet, true);
         return false;
     }
+    if (show == ShowTotal::Yes && (bet != 0 || previousBet != 0))
+        showTotalBet(bet);
     showBalance();
     return true;
+}
+
+void HUDManager::showTotalBet(std::int32_t bet)
+{
+    const std::string label = toolkitText("globals.strings.totalbet.text", "Total bet: $");
+    if (bet % kCentsPerDollar == 0) {
+        showNumberedMessage(&kTotalBetOwner, kWholeDollarsLine, label + std::to_string(bet / kCentsPerDollar));
+        return;
+    }
+    std::array<char, kAmountTextSize> amount{};
+    std::snprintf(amount.data(), amount.size(), "%.2f", static_cast<double>(bet) / kCentsPerDollar);
+    showNumberedMessage(&kTotalBetOwner, kCentsLine, label + amount.data());
 }
 
 bool HUDManager::enoughMoney(std::int32_t amount, bool ask)
@@ -121,11 +196,57 @@ bool HUDManager::enoughMoney(std::int32_t amount, bool ask)
         const std::int32_t answer = messageBox_(kYesNoBox, toolkitText("globals.strings.notEnoughMoneyForReal.text",
                                            "You don't have enough money to make that bet.  Would you like to visit "
                                            "the cashier now?"));
-        const char* cashier = nullptr;
-        if (answer == kYesAnswer && ConfigManager::lookup("login.urls", "efs.text", &cashier) && cashier != nullptr)
-            LinkOpener::open(cashier);
+        if (answer == kYesAnswer)
+            openCashier();
     }
     return false;
+}
+
+void HUDManager::openCashier() const
+{
+    const char* cashier = nullptr;
+    if (ConfigManager::lookup("login.urls", "efs.text", &cashier) && cashier != nullptr)
+        LinkOpener::open(cashier);
+}
+
+void HUDManager::onCommand(HUDCommand command)
+{
+    switch (command) {
+    case HUDCommand::Back:
+        if (backAction_ && !backAction_())
+            messageBox_(kOkBox, toolkitText("globals.strings.pleaseFinishGameFirst.text",
+                                            "Please finish your game before exiting."));
+        break;
+    case HUDCommand::Options:
+        if (optionsAction_)
+            optionsAction_();
+        break;
+    case HUDCommand::Cashier:
+        onCashier();
+        break;
+    case HUDCommand::Help:
+        if (helpAction_)
+            helpAction_();
+        break;
+    case HUDCommand::Email:
+        onEmail();
+        break;
+    }
+}
+
+void HUDManager::onCashier()
+{
+    if (connection_.playMode() == PlayMode::ForFun)
+        topUpForFun(BalanceModel::kForFunTopUp);
+    else
+        openCashier();
+}
+
+void HUDManager::onEmail()
+{
+    messageBox_(kOkBox, emailText_);
+    for (const auto& hud : huds_)
+        hud->stopEmail();
 }
 
 void HUDManager::topUpForFun(std::int32_t target)
@@ -149,7 +270,7 @@ void HUDManager::setRoundNumber(std::int32_t round)
 void HUDManager::setPlayModeText(std::string_view text)
 {
     for (const auto& hud : huds_)
-        hud->setPlayModeText(text);
+        hud->setPlayModeText(text, connection_.playMode());
 }
 
 void HUDManager::showBalance()
@@ -183,7 +304,7 @@ void HUDManager::onMessage(const mms::MMSIncomingMessage& message)
         for (const auto& hud : huds_) {
             hud->setBalance("0.00");
             hud->setRoundNumber(0);
-            hud->setPlayModeText("");
+            hud->setPlayModeText("", connection_.playMode());
         }
     } else if (type == mms::VEXO_Bank && message.getStatus() != mms::STATUS_NAK) {
         onBank(message);
@@ -214,9 +335,15 @@ void HUDManager::onNotice(const mms::MMSIncomingMessage& message)
     }
     if (text.empty())
         text = toolkitText("globals.strings.unknownServerError.text", "Unknown Server Error");
-    // An e-mail notice waits for the HUD's e-mail control; the others are shown at once.
-    if (message.getType() != kEmailNotice)
-        messageBox_(kOkBox, text);
+    // An e-mail waits behind the HUD's e-mail control until the player opens it.
+    if (message.getType() == kEmailNotice) {
+        emailText_ = text;
+        const std::string tooltip = toolkitText("globals.strings.email.text", "You have new e-Mail");
+        for (const auto& hud : huds_)
+            hud->startEmail(tooltip);
+        return;
+    }
+    messageBox_(kOkBox, text);
 }
 
 void HUDManager::onSavedGameAnswer(const mms::MMSIncomingMessage& message)

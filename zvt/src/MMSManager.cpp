@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 namespace zvt {
 
@@ -366,12 +367,35 @@ void MMSManager::postDelivery(const mms::MMSIncomingMessage& message)
 void MMSManager::postLocalEvent(std::int32_t code, const mms::Bytes& data)
 {
     std::vector<mms::Bytes> parts;
-    const auto word = static_cast<std::uint32_t>(code);
-    parts.push_back(mms::Bytes(reinterpret_cast<const std::uint8_t*>(&word),
-                               reinterpret_cast<const std::uint8_t*>(&word) + sizeof word));
     if (!data.empty())
         parts.push_back(data);
+    postLocalEventParts(code, std::move(parts));
+}
+
+void MMSManager::postLocalEventParts(std::int32_t code, std::vector<mms::Bytes> parts)
+{
+    parts.insert(parts.begin(), hostOrderWord(code));
     postDelivery(mms::MMSIncomingMessage(kLocalEventType, mms::STATUS_ACK, std::move(parts)));
+}
+
+void MMSManager::postLocalMessage(std::int32_t type, std::int32_t status)
+{
+    postDelivery(mms::MMSIncomingMessage(type, status, {}));
+}
+
+mms::Bytes MMSManager::hostOrderWord(std::int32_t value)
+{
+    mms::Bytes word(sizeof value);
+    std::memcpy(word.data(), &value, sizeof value);
+    return word;
+}
+
+std::int32_t MMSManager::readHostOrderWord(const mms::Bytes& part)
+{
+    std::int32_t value = 0;
+    if (part.size() == sizeof value)
+        std::memcpy(&value, part.data(), sizeof value);
+    return value;
 }
 
 void MMSManager::send(const mms::MMSOutgoingMessage& message, ExpectReply expectReply)

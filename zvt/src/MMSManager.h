@@ -73,8 +73,18 @@ public:
     void removeListener(MMSListener& listener);
     void addHandler(MessageHandler handler);
     void removeHandler(MessageHandler handler);
-    // A type-206 message (status 1) given to the listeners and handlers at once, never sent.
+    // A type-206 message (status 1) given to the listeners and handlers at once, never sent:
+    // part 0 the code as a 4-byte word in host order, then the data as part 1 when not empty.
     void postLocalEvent(std::int32_t code, const mms::Bytes& data);
+    // The same with any number of parts after the code.
+    void postLocalEventParts(std::int32_t code, std::vector<mms::Bytes> parts);
+    // Any message without parts given to the listeners and handlers at once, never sent (the
+    // main menu tells them so that real play has left the casino while the link stays).
+    void postLocalMessage(std::int32_t type, std::int32_t status);
+    // A 4-byte word in host order, as local events carry their numbers, and back (0 for a part
+    // of another size).
+    static mms::Bytes hostOrderWord(std::int32_t value);
+    static std::int32_t readHostOrderWord(const mms::Bytes& part);
     // Logs, tells the player and restarts the client; only the first call does anything.
     // A code of 0 takes the last transport error.
     void connectionLost(std::string_view text, std::int32_t code);

@@ -14,7 +14,10 @@ target_link_libraries(zvt_net PUBLIC zvt zvt_platform protocol)
 add_library(zvt_hud STATIC
   ${CMAKE_CURRENT_LIST_DIR}/BalanceModel.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HUD.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HUDConsole.cpp
   ${CMAKE_CURRENT_LIST_DIR}/HUDManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MachineGameHUD.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TableGameHUD.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LinkOpener.cpp
 )
 target_include_directories(zvt_hud PUBLIC ${CMAKE_CURRENT_LIST_DIR})
