@@ -43,6 +43,7 @@ struct TableLayout {
     double maxAlpha = 0.4;
     std::array<double, kBoxes> boxAlpha{0.2, 0.5, 0.8};
     double splitAlpha = 0.11;      // slots 1 and 2 either side of the box
+    double splitChipShift = 24;    // a split box's two bets either side of its spot centre
     double cardRho = 2.25;
     double cardDeltaAlpha = 0.04;
     double cardDeltaRho = -0.12;
@@ -294,14 +295,17 @@ DealerArt dealerArt(FileStore& files, const TableLayout& t)
     constexpr int kFlightFrame = 3;
     const PointF rest{t.deck.x + 30, t.deck.y + 6};
     const ComponentKeys place{.bounds = t.dealerArea};
-    const auto newMove = [&] {
-        return DealerMove{.animation = {.frames = {.size = t.dealerArea.size()}, .delayBetweenFrames = 60, .invisibleWhileStopped = false},
+    // A turn between two directions is a glance, quicker than the reach of a deal.
+    constexpr int kDealFrameMs = 45;
+    constexpr int kTurnFrameMs = 30;
+    const auto newMove = [&](int frameMs) {
+        return DealerMove{.animation = {.frames = {.size = t.dealerArea.size()}, .delayBetweenFrames = frameMs, .invisibleWhileStopped = false},
                           .component = place};
     };
     DealerArt art;
     for (int direction = 0; direction < kDirections; ++direction) {
         const PointF out = t.at(t.directionAlpha(direction), 0.5);
-        DealerMove move = newMove();
+        DealerMove move = newMove(kDealFrameMs);
         for (std::size_t frame = 0; frame < kReach.size(); ++frame) {
             const PointF hand = lerp(rest, out, kReach[frame]);
             move.animation.frames.frames.push_back(store(
@@ -316,7 +320,7 @@ DealerArt dealerArt(FileStore& files, const TableLayout& t)
     for (int direction = 0; direction + 1 < kDirections; ++direction) {
         // Turning, the dealer's hand leans a little towards the next direction and comes back.
         const PointF lean = t.at(t.directionAlpha(direction + 1), 0.3);
-        DealerMove move = newMove();
+        DealerMove move = newMove(kTurnFrameMs);
         for (std::size_t frame = 0; frame < kLean.size(); ++frame) {
             const PointF hand = lerp(rest, lean, kLean[frame]);
             move.animation.frames.frames.push_back(store(
@@ -476,7 +480,9 @@ void boxes(const Writer& out)
     const TextLook amount = styles::goldText(12, Alignment::CenterMiddle);
     const TextLook points{.font = {FontFace::Sans, 13, Weight::Bold}, .colour = theme::kWhite, .shadow = theme::kShadow,
                           .background = Colour::hex(0x0A2A16), .alignment = Alignment::CenterMiddle};
-    const TextLook result = styles::goldText(15, Alignment::CenterMiddle);
+    // The result lies over the hand's cards, so it gets a plate of its own to stay readable.
+    TextLook result = styles::goldText(15, Alignment::CenterMiddle);
+    result.background = Colour::hex(0x0A2A16);
     const FrameArt sevenFrames = sevens(out.studio.files, out.studio.lettering);
     const FrameArt pointerFrames = IconArt(out.studio.lettering).pointer(out.studio.files, std::string(kDirectory) + "pointer", {28, 34}, 10);
     constexpr int kMaxStack = 60;
@@ -502,7 +508,7 @@ void boxes(const Writer& out)
         w.chipStack(Writer::key("bettingChips.super7WinChips.stack" + b),
                     stackAt(art, {seven.x + side.x * 30, seven.y + side.y * 30 + 6}, 24));
         w.chipStack(Writer::key("bettingChips.insureChips.stack" + b),
-                    stackAt(art, {spot.x - side.x * (t.spotRadius + 26), spot.y - side.y * (t.spotRadius + 26) + 6}, 32));
+                    stackAt(art, {spot.x - side.x * (t.spotRadius + 42), spot.y - side.y * (t.spotRadius + 42) + 6}, 32));
         w.animation(Writer::key("animations.betsPointers(" + b + ").betsPointer"),
                     {.bounds = around({spot.x, spot.y - t.spotRadius - 20}, pointerFrames.size)},
                     {.frames = pointerFrames, .delayBetweenFrames = 40, .repetitions = -1, .invisibleWhileStopped = false});
@@ -510,17 +516,24 @@ void boxes(const Writer& out)
             const std::string bs = b + std::to_string(slot);
             const double slotAlpha = t.slotAlpha(box, slot);
             const PointF hand = t.handCentre(box, slot);
-            const PointF slotSpot = slot == 0 ? spot : t.at(slotAlpha, t.spotRho);
+            // A split box keeps its two bets side by side on its spot (the first hand's on the
+            // right, as its cards) and is paid towards the dealer, clear of the Super 7s spot;
+            // an unsplit box is paid on the player's left.
+            const double shift = slot == 0 ? 0.0 : (slot == 1 ? t.splitChipShift : -t.splitChipShift);
+            const PointF slotSpot{spot.x + side.x * shift, spot.y + side.y * shift};
             const PointF chips{slotSpot.x, slotSpot.y + 6};
+            const PointF inwards = t.outwards(alpha);
+            const PointF paid = slot == 0 ? PointF{chips.x - side.x * 28, chips.y - side.y * 28 - 4}
+                                          : PointF{chips.x - inwards.x * 38, chips.y - inwards.y * 38};
             w.chipStack(Writer::key("bettingChips.playerChips.stack" + bs), stackAt(art, chips, kMaxStack));
-            w.chipStack(Writer::key("bettingChips.playerWinChips.stack" + bs),
-                        stackAt(art, {chips.x + side.x * 26, chips.y + side.y * 26 - 4}, kMaxStack));
+            w.chipStack(Writer::key("bettingChips.playerWinChips.stack" + bs), stackAt(art, paid, kMaxStack));
             w.textButton(Writer::key("labels.dollarsBets.dollarsBet" + bs),
-                         {.bounds = around({slotSpot.x, slotSpot.y + t.spotRadius + 9}, {70, 16}), .look = amount});
+                         {.bounds = around({slotSpot.x, slotSpot.y + t.spotRadius + 9}, {slot == 0 ? 70 : 48, 16}),
+                          .look = amount});
             const PointF below = t.at(slotAlpha, t.cardRho + 0.5);
             w.textButton(Writer::key("labels.points.points" + bs), {.bounds = around(below, {64, 18}), .look = points});
             w.textButton(Writer::key("labels.resultDisplays.resultDisplay" + bs),
-                         {.bounds = around({hand.x, hand.y - 6}, {130, 22}), .look = result});
+                         {.bounds = around({hand.x, hand.y - 6}, {176, 22}), .look = result});
             const PointF pointer = t.at(slotAlpha, t.cardRho - 0.62);
             const Rect pointerAt = around(pointer, pointerFrames.size);
             const std::string position = Writer::key("animations.pointer.positions.position" + bs);
@@ -621,12 +634,14 @@ void labels(const Writer& out, const Rect& controlRow)
     const ToolkitWriter& w = out.w();
     const SharedArt& art = out.studio.art;
     const TextLook banner = styles::goldText(18, Alignment::CenterMiddle);
-    const PointF middle = t.at(0.5, 1.75);
-    w.textButton(Writer::key("labels.placeYourBets"), {.bounds = around(middle, {320, 26}), .look = banner});
+    // The prompt stands where the middle hand's cards will lie; the end-of-round prompt in the
+    // control row, which is empty while the round waits for the click.
+    w.textButton(Writer::key("labels.placeYourBets"), {.bounds = around(t.handCentre(1, 0), {320, 26}), .look = banner});
     w.textButton(Writer::key("labels.clickToContinue"),
-                 {.bounds = around(middle, {320, 26}), .text = "Click to continue", .look = banner, .showing = false});
+                 {.bounds = controlRow, .text = "Click to continue", .look = banner, .showing = false});
     w.textButton(Writer::key("labels.dealerBust"),
-                 {.bounds = around(t.at(0.5, t.dealerRho), {200, 30}), .text = "DEALER BUSTS",
+                 // Beside the dealer's cards, on his left, where no hand lies.
+                 {.bounds = around({t.origin.x + 130, t.origin.y + 95}, {170, 30}), .text = "DEALER BUSTS",
                   .look = TextLook{.font = {FontFace::Sans, 20, Weight::Bold}, .colour = Colour::hex(0xFF4A5A),
                                    .shadow = theme::kShadow, .alignment = Alignment::CenterMiddle},
                   .showing = false});
@@ -676,8 +691,9 @@ void dealer(const Writer& out)
     keys.number(hand + ".initRho", t.dealerRho);
     keys.number(hand + ".deltaRho", 0.0);
     const std::string peek = Writer::key("dealerAndCards.checkDealerBlackjackCardPosition");
-    keys.number(peek + ".alpha", 0.5);
-    keys.number(peek + ".rho", 0.3);
+    // The peeked card is turned up beside the dealer's hand, clear of his figure.
+    keys.number(peek + ".alpha", t.dealerAlpha + 0.14);
+    keys.number(peek + ".rho", t.dealerRho + 0.05);
     for (std::size_t code = 0; code < art.tableCards.faces.size(); ++code) {
         out.w().bitmap(Writer::key("dealerAndCards.cardBitmaps(" + std::to_string(code) + ")"), art.tableCards.faces[code]);
     }
