@@ -19,6 +19,32 @@ const std::uint8_t kSix = card(0, 6);
 const std::uint8_t kTen = card(1, 10);
 const std::uint8_t kAce = card(2, 1);
 
+// A round of its own for one case of a table of cases, with betting open.
+struct CaseRound {
+    CaseRound(tabrina::MaxBetRule& maxBet, std::int32_t limitsStatus = mms::STATUS_ACK)
+        : round(services, view, maxBet, TableTexts{}, RoundSettings{})
+    {
+        view.attach(round);
+        round.start(StartMode::NewGame);
+        round.handleMessage(reply(BJCode::Start));
+        round.handleMessage(incoming(mms::MMSOutgoingMessage(mms::VEXO_BetLimits, limitsStatus)));
+    }
+
+    // One box bet and dealt `cards` against the dealer's `up` card.
+    void dealOneBox(const std::vector<std::uint8_t>& cards, std::uint8_t up)
+    {
+        round.placeChip(0, BetSpot::Main, ChipSide::Add, 1000);
+        round.deal();
+        round.handleMessage(roundReply(1));
+        round.handleMessage(reply(BJCode::Hand, 1000, 0, 0, cards));
+        round.handleMessage(reply(BJCode::FinishOpening, 0, 0, 0, {up}));
+    }
+
+    RecordingServices services;
+    ScriptedView view;
+    BlackJackRound round;
+};
+
 class RoundTest : public testing::Test {
 protected:
     RoundTest() : round_(services_, view_, maxBet_, TableTexts{}, RoundSettings{}) { view_.attach(round_); }
@@ -220,18 +246,9 @@ TEST_F(RoundTest, TheUpCardDecidesInsuranceAndPeek)
         bool peek;
     };
     for (const Case& c : {Case{kAce, true, false}, Case{kTen, false, true}, Case{card(3, 12), false, true}, Case{kSix, false, false}}) {
-        RecordingServices services;
-        ScriptedView view;
-        BlackJackRound round(services, view, maxBet_, TableTexts{}, RoundSettings{});
-        view.attach(round);
-        round.start(StartMode::NewGame);
-        round.handleMessage(reply(BJCode::Start));
-        round.handleMessage(incoming(mms::MMSOutgoingMessage(mms::VEXO_BetLimits, mms::STATUS_NAK)));
-        round.placeChip(0, BetSpot::Main, ChipSide::Add, 1000);
-        round.deal();
-        round.handleMessage(roundReply(1));
-        round.handleMessage(reply(BJCode::Hand, 1000, 0, 0, {card(0, 9), card(0, 8)}));
-        round.handleMessage(reply(BJCode::FinishOpening, 0, 0, 0, {c.up}));
+        CaseRound fresh(maxBet_, mms::STATUS_NAK);
+        auto& [services, view, round] = fresh;
+        fresh.dealOneBox({card(0, 9), card(0, 8)}, c.up);
         EXPECT_EQ(view.insurance.has_value(), c.insurance) << int(c.up);
         EXPECT_EQ(services.sent.back().code == codeOf(BJCode::CheckBlackjack), c.peek) << int(c.up);
         EXPECT_EQ(view.toolbar.has_value(), !c.insurance && !c.peek) << int(c.up);
@@ -365,13 +382,8 @@ TEST_F(RoundTest, ASecondClickWithinTheDelayIsIgnored)
 TEST_F(RoundTest, AHandOverTwentyOneEndsTheRoundWithoutTheDealerUnlessAnotherHandStands)
 {
     for (const bool secondBox : {false, true}) {
-        RecordingServices services;
-        ScriptedView view;
-        BlackJackRound round(services, view, maxBet_, TableTexts{}, RoundSettings{});
-        view.attach(round);
-        round.start(StartMode::NewGame);
-        round.handleMessage(reply(BJCode::Start));
-        round.handleMessage(incoming(mms::MMSOutgoingMessage(mms::VEXO_BetLimits, mms::STATUS_ACK)));
+        CaseRound fresh(maxBet_);
+        auto& [services, view, round] = fresh;
         round.placeChip(0, BetSpot::Main, ChipSide::Add, 1000);
         if (secondBox)
             round.placeChip(1, BetSpot::Main, ChipSide::Add, 1000);
@@ -396,18 +408,9 @@ TEST_F(RoundTest, AHandOverTwentyOneEndsTheRoundWithoutTheDealerUnlessAnotherHan
 TEST_F(RoundTest, ARefusedActionBringsTheButtonsBack)
 {
     for (const PlayerAction action : {PlayerAction::Hit, PlayerAction::Stand, PlayerAction::Double, PlayerAction::Split}) {
-        RecordingServices services;
-        ScriptedView view;
-        BlackJackRound round(services, view, maxBet_, TableTexts{}, RoundSettings{});
-        view.attach(round);
-        round.start(StartMode::NewGame);
-        round.handleMessage(reply(BJCode::Start));
-        round.handleMessage(incoming(mms::MMSOutgoingMessage(mms::VEXO_BetLimits, mms::STATUS_ACK)));
-        round.placeChip(0, BetSpot::Main, ChipSide::Add, 1000);
-        round.deal();
-        round.handleMessage(roundReply(1));
-        round.handleMessage(reply(BJCode::Hand, 1000, 0, 0, {card(0, 9), card(1, 9)}));
-        round.handleMessage(reply(BJCode::FinishOpening, 0, 0, 0, {kSix}));
+        CaseRound fresh(maxBet_);
+        auto& [services, view, round] = fresh;
+        fresh.dealOneBox({card(0, 9), card(1, 9)}, kSix);
         round.act(action, 0);
         EXPECT_FALSE(view.toolbar);
         const std::size_t sent = services.sent.size();
@@ -443,13 +446,8 @@ TEST_F(RoundTest, AnyOtherRefusalEndsTheRound)
         {"dealer", kSix, 3, BJCode::DealerCards},    {"result", kSix, 4, BJCode::HandStatus},
     };
     for (const Case& c : cases) {
-        RecordingServices services;
-        ScriptedView view;
-        BlackJackRound round(services, view, maxBet_, TableTexts{}, RoundSettings{});
-        view.attach(round);
-        round.start(StartMode::NewGame);
-        round.handleMessage(reply(BJCode::Start));
-        round.handleMessage(incoming(mms::MMSOutgoingMessage(mms::VEXO_BetLimits, mms::STATUS_ACK)));
+        CaseRound fresh(maxBet_);
+        auto& [services, view, round] = fresh;
         round.placeChip(0, BetSpot::Main, ChipSide::Add, 1000);
         round.deal();
         if (c.steps >= 1)
