@@ -73,13 +73,11 @@ SharedArt SharedArt::make(FileStore& files, const Lettering& lettering)
     art.textWideSize = {170, 34};
     art.textSize = {110, 30};
     art.selectSize = {96, 30};
-    art.menuSelectSize = {200, 28};
     art.startSize = {190, 44};
     art.actionSize = {84, 32};
     art.textWide = skins.pushButton(files, path("skins/textwide"), SkinTheme::Gold, art.textWideSize);
     art.text = skins.pushButton(files, path("skins/text"), SkinTheme::Gold, art.textSize);
     art.select = skins.selectButton(files, path("skins/select"), SkinTheme::Black, art.selectSize);
-    art.menuSelect = skins.selectButton(files, path("skins/menuselect"), SkinTheme::Black, art.menuSelectSize);
     art.start = skins.pushButton(files, path("skins/start"), SkinTheme::Green, art.startSize);
     art.action = skins.pushButton(files, path("skins/action_green"), SkinTheme::Green, art.actionSize);
     art.actionRed = skins.pushButton(files, path("skins/action_red"), SkinTheme::Red, art.actionSize);

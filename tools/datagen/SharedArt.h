@@ -23,7 +23,6 @@ struct SharedArt {
     ButtonSkin textWide;      // long captions (gold)
     ButtonSkin text;          // short captions (gold)
     ButtonSkin select;        // one of a group, glowing while chosen (black)
-    ButtonSkin menuSelect;    // the main menu's game list (black, wide)
     ButtonSkin start;         // play and download (green, large)
     ButtonSkin action;        // table actions by colour
     ButtonSkin actionRed;
@@ -33,7 +32,6 @@ struct SharedArt {
     Size textWideSize;
     Size textSize;
     Size selectSize;
-    Size menuSelectSize;
     Size startSize;
     Size actionSize;
 
