@@ -37,11 +37,15 @@ CoinBar::CoinBar(std::string_view prefix, Orientation orientation) : ButtonBar(p
         if (i + 1 < count && distance >= 1) {
             buttons().addSpacer(0, distance);
         }
-        if (hasRegion) {
-            coin.animation->loadOffsetRegion(common);
-        }
         coin.animation->animationEvents().addListener(*this);
         coins_.push_back(std::move(coin));
+    }
+    // Each coin's hit area follows the coin to where the bar's layout puts it.
+    buttons().layout(0);
+    if (hasRegion) {
+        for (Coin& coin : coins_) {
+            coin.animation->loadOffsetRegion(common);
+        }
     }
     select(selection);
 }

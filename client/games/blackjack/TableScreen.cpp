@@ -215,13 +215,6 @@ void TableScreen::buildControls()
 {
     chipBar_ = std::make_unique<zvt::CoinBar>(key("theChipBar"), zvt::Orientation::Horizontal);
     add(*chipBar_, kBarDepth);
-    // The bar leaves its coins where they were added; laid out, each coin's hit area follows it.
-    chipBar_->buttons().layout(0);
-    const std::string coins = key("theChipBar.CoinBar.CommonForCoins");
-    if (zvt::ConfigManager::exists(coins + ".polygonRegion")) {
-        for (std::int32_t i = 0; i < chipBar_->getCoinCount(); ++i)
-            chipBar_->coin(i).loadOffsetRegion(coins);
-    }
     deal_ = button("buttons.deal", kControlDepth);
     animateArrows_ = button("buttons.animateArrows", kControlDepth);
     placeYourBets_ = label("labels.placeYourBets", kLabelDepth);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace {
 
 using zvt::Animation;
@@ -35,6 +36,44 @@ struct CoinBarTest : testing::Test {
 
     CoinBarTest() { bar.selectionEvents().addListener(events); }
 };
+
+// The coins stand side by side as the bar lays them out, and each one's hit area (the common
+// diamond) is where that coin stands, not where it was added.
+TEST(CoinBarLayout, EachCoinsHitAreaFollowsItsPlaceInTheBar)
+{
+    WorkingDirectory directory;
+    // Three 40-pixel coins 6 apart, sharing a diamond-shaped hit area.
+    Configuration configuration{directory,
+                                {"row.CoinBar.Coins.elements=3",
+                                 "row.CoinBar.CommonForCoins.distanceBetweenCoins=6",
+                                 "row.CoinBar.CommonForCoins.polygonRegion.elements=4",
+                                 "row.CoinBar.CommonForCoins.polygonRegion(0).point.x=20",
+                                 "row.CoinBar.CommonForCoins.polygonRegion(0).point.y=0",
+                                 "row.CoinBar.CommonForCoins.polygonRegion(1).point.x=40",
+                                 "row.CoinBar.CommonForCoins.polygonRegion(1).point.y=20",
+                                 "row.CoinBar.CommonForCoins.polygonRegion(2).point.x=20",
+                                 "row.CoinBar.CommonForCoins.polygonRegion(2).point.y=40",
+                                 "row.CoinBar.CommonForCoins.polygonRegion(3).point.x=0",
+                                 "row.CoinBar.CommonForCoins.polygonRegion(3).point.y=20",
+                                 "row.CoinBar.Coins(0).Coin.Animation.numFrames=3",
+                                 "row.CoinBar.Coins(0).Coin.Component.width=40",
+                                 "row.CoinBar.Coins(0).Coin.Component.height=40",
+                                 "row.CoinBar.Coins(1).Coin.Animation.numFrames=3",
+                                 "row.CoinBar.Coins(1).Coin.Component.width=40",
+                                 "row.CoinBar.Coins(1).Coin.Component.height=40",
+                                 "row.CoinBar.Coins(2).Coin.Animation.numFrames=3",
+                                 "row.CoinBar.Coins(2).Coin.Component.width=40",
+                                 "row.CoinBar.Coins(2).Coin.Component.height=40"},
+                                {"row"}};
+    CoinBar bar{"row", zvt::Orientation::Horizontal};
+    ASSERT_EQ(bar.getCoinCount(), 3);
+    for (int i = 1; i < 3; ++i)
+        EXPECT_EQ(bar.coin(i).getX(), bar.coin(i - 1).getX() + 40 + 6) << i;
+    const Animation& last = bar.coin(2);
+    EXPECT_TRUE(last.contains(last.getX() + 20, last.getY() + 20));
+    EXPECT_FALSE(last.contains(last.getX() + 2, last.getY() + 2)) << "outside the diamond";
+    EXPECT_FALSE(bar.coin(0).contains(last.getX() + 20, last.getY() + 20));
+}
 
 TEST_F(CoinBarTest, ReadsTheCoinsAndStartsWithTheMarkedSelection)
 {
