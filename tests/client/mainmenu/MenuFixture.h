@@ -26,6 +26,7 @@
 #include "platform/HeadlessBackEnd.h"
 
 #include "MMSIncomingMessage.h"
+#include "NetFixture.h"
 #include "MessageTypes.h"
 
 #include <algorithm>
@@ -231,17 +232,7 @@ public:
         return *menu;
     }
 
-    bool pumpUntil(const std::function<bool()>& done)
-    {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end)
-                return false;
-            connection.pumpEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
-    }
+    bool pumpUntil(const std::function<bool()>& done) { return nettest::pumpUntil(connection, done); }
 
     // Runs the timers (animations, deferred unloads) for `milliseconds` of real time.
     static void runTimers(std::int32_t milliseconds)

@@ -194,16 +194,7 @@ struct ControlsDemo : testing::Test {
     template <typename Done>
     bool pumpUntil(const Done& done, std::chrono::milliseconds patience = kPatience)
     {
-        const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < patience) {
-            frame->pumpMessages();
-            zvt::TimerService::instance().tick();
-            if (done()) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return zvt_test::pumpUntil(*frame, done, patience);
     }
     void pumpFor(std::chrono::milliseconds time)
     {

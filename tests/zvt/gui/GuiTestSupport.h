@@ -6,9 +6,12 @@
 #include "EventListener.h"
 #include "ExitHandler.h"
 #include "FontManager.h"
+#include "Frame.h"
 #include "Log.h"
+#include "TimerService.h"
 #include "WorkingDirectory.h"
 
+#include <chrono>
 #include <cstdint>
 #include <fstream>
 #include <initializer_list>
@@ -16,6 +19,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace zvt_test {
@@ -156,5 +160,22 @@ public:
     void exitOrderly() override { ++exits; }
     int exits = 0;
 };
+
+// Handles the window's messages and runs the timers every 20 ms, until `done` holds or the
+// patience runs out.
+template <typename Done>
+bool pumpUntil(zvt::Frame& frame, const Done& done, std::chrono::milliseconds patience)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < patience) {
+        frame.pumpMessages();
+        zvt::TimerService::instance().tick();
+        if (done()) {
+            return true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return false;
+}
 
 }  // namespace zvt_test
