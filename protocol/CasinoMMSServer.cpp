@@ -17,6 +17,7 @@ void CasinoMMSServer::handleDisconnect(const std::exception& error)
 {
     ServerLog::error(std::string("CasinoMMSServer.handleDisconnect: ") + error.what());
     markClosed();
+    waitUntilDrained(DRAIN_TIMEOUT);
     endProcess(0);
 }
 

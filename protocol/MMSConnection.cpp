@@ -109,7 +109,9 @@ void MMSConnection::dispatch(std::unique_ptr<MMSIncomingMessage> message)
 {
     switch (message->getStatus()) {
     case STATUS_REQUEST:
-        if (!handleCommand(*message))
+        if (handleCommand(*message))
+            ServerLog::flush();  // the session may be idle: nobody else would write these lines out
+        else
             addMessage(std::move(message));
         break;
     case STATUS_ACK:
@@ -132,8 +134,10 @@ void MMSConnection::dispatch(std::unique_ptr<MMSIncomingMessage> message)
 void MMSConnection::readerLoop()
 {
     try {
-        for (;;)
+        for (;;) {
+            awaitRoom();
             dispatch(std::make_unique<MMSIncomingMessage>(readMessage()));
+        }
     } catch (const std::exception& error) {
         handleDisconnect(error);
     }

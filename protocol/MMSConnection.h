@@ -35,6 +35,9 @@ protected:
     // Waits for the reader thread; its input must have ended (or be about to) before this is called.
     void joinReader();
 
+    // Called on the reader thread before it reads each frame: a connection that queues the
+    // messages holds the reader back here while its queue is full.
+    virtual void awaitRoom() {}
     virtual void addMessage(std::unique_ptr<MMSIncomingMessage> message) = 0;
     // Called once, on the reader thread, when the reader ends on an error or the end of the stream.
     virtual void handleDisconnect(const std::exception& error) = 0;

@@ -5,8 +5,9 @@
 
 namespace mms {
 
-// The process's log stream and error stream. Lines are written whole, under one lock,
-// so that the reader thread and the session thread never interleave within a line.
+// The process's log stream and error stream. Log lines are gathered whole in one buffer shared
+// by every thread and written out at the moments the server chooses (flush), when the buffer
+// is full, and before an error line, which is written at once.
 class ServerLog {
 public:
     // Where log lines go: standard error in pipe mode, standard output in TCP mode.
@@ -15,8 +16,10 @@ public:
     static void log(std::string_view line);
     static void error(std::string_view line);
 
-    // Flushes both streams; called before the process ends.
+    // Writes out the buffered log lines.
     static void flush();
+    // The same from a signal handler: no lock, no allocation.
+    static void flushFromSignal() noexcept;
 };
 
 // Ends the process at once with `code`, after flushing the logs. Static destructors do not

@@ -15,7 +15,7 @@ constexpr std::int32_t TIE_STAKE = 100;
 
 class BaccaratPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit BaccaratPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit BaccaratPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override
     {
@@ -54,7 +54,7 @@ public:
     }
 
 private:
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ struct Reply {
 
 class BattleRoyalPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit BattleRoyalPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit BattleRoyalPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override { ask(START); }
 
@@ -55,7 +55,7 @@ private:
         return reply;
     }
 
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

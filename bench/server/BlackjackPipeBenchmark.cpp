@@ -23,7 +23,7 @@ struct Packet {
 
 class BlackjackPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit BlackjackPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit BlackjackPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override
     {
@@ -125,7 +125,7 @@ private:
         return packet;
     }
 
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

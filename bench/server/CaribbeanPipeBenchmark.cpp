@@ -22,7 +22,7 @@ struct Reply {
 
 class CaribbeanPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit CaribbeanPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit CaribbeanPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override
     {
@@ -99,7 +99,7 @@ private:
         return reply;
     }
 
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

@@ -17,7 +17,7 @@ constexpr std::int32_t PASS_STAKE = 1000, FIELD_STAKE = 100;
 
 class CrapsPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit CrapsPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit CrapsPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override
     {
@@ -71,7 +71,7 @@ private:
         return reply.readInt();
     }
 
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
     long long rolls_ = 0;
 };
 

@@ -41,7 +41,7 @@ bool alreadyPays(const std::vector<std::uint8_t>& cards)
 
 class FreeRidePlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit FreeRidePlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit FreeRidePlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override
     {
@@ -103,7 +103,7 @@ private:
         return reply;
     }
 
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

@@ -25,7 +25,7 @@ int rankOf(std::uint8_t code) { return code == JOKER ? JOKER_RANK : code % RANKS
 
 class PaiGowPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit PaiGowPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit PaiGowPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override { ask(START, {}); }
 
@@ -81,7 +81,7 @@ private:
         return message;
     }
 
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

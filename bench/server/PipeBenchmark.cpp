@@ -1,5 +1,8 @@
 #include "PipeBenchmark.h"
 
+#include "InProcessLink.h"
+#include "PipeLink.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -10,6 +13,24 @@ namespace casino_bench {
 namespace {
 
 constexpr unsigned long long DEFAULT_SEED = 1;
+
+void timeRounds(const char* game, const char* way, int rounds, std::unique_ptr<TableLink> link,
+                const PlayerFactory& makePlayer)
+{
+    BenchTable table(std::move(link));
+    const std::unique_ptr<ScriptedPlayer> player = makePlayer(table);
+    player->start();
+    RunFigures run;
+    run.rounds = rounds;
+    const auto start = std::chrono::steady_clock::now();
+    for (int round = 0; round < rounds; ++round)
+        run.paid += player->playRound(round);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    run.seconds = elapsed.count();
+    std::cout << game << " " << way << ": ";
+    player->report(std::cout, run);
+    std::cout << std::endl;
+}
 
 }  // namespace
 
@@ -27,19 +48,8 @@ int runPipeBenchmark(int argc, char** argv, const PipeBenchmark& benchmark, cons
         return 2;
     }
     try {
-        PipeTable table(seed);
-        const std::unique_ptr<ScriptedPlayer> player = makePlayer(table);
-        player->start();
-        RunFigures run;
-        run.rounds = rounds;
-        const auto start = std::chrono::steady_clock::now();
-        for (int round = 0; round < rounds; ++round)
-            run.paid += player->playRound(round);
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        run.seconds = elapsed.count();
-        std::cout << benchmark.game << " through pipes: ";
-        player->report(std::cout, run);
-        std::cout << "\n";
+        timeRounds(benchmark.game, "through pipes", rounds, std::make_unique<PipeLink>(seed), makePlayer);
+        timeRounds(benchmark.game, "in process", rounds, std::make_unique<InProcessLink>(seed), makePlayer);
     } catch (const std::exception& error) {
         std::cerr << "benchmark failed: " << error.what() << "\n";
         return 1;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PipeTable.h"
+#include "BenchTable.h"
 
 #include <cstdint>
 #include <functional>
@@ -31,7 +31,7 @@ public:
     virtual void start() = 0;
     // Round `index`, counted from 0; returns what it paid back (or won, as the game reports it).
     virtual std::int64_t playRound(int index) = 0;
-    // The line after "<game> through pipes: ".
+    // The line after "<game> through pipes: " or "<game> in process: ".
     virtual void report(std::ostream& out, const RunFigures& run) const = 0;
 };
 
@@ -41,17 +41,19 @@ struct PipeBenchmark {
     int defaultRounds = 20000;
 };
 
-using PlayerFactory = std::function<std::unique_ptr<ScriptedPlayer>(PipeTable&)>;
+using PlayerFactory = std::function<std::unique_ptr<ScriptedPlayer>(BenchTable&)>;
 
-// The benchmark's main: `program [rounds] [seed]`. Starts `kelvary -`, times the rounds and
-// prints the summary line; 2 on a wrong command line, 1 when the script failed.
+// The benchmark's main: `program [rounds] [seed]`. Times the rounds through the pipes of
+// `kelvary -`, then the same rounds against the dispatcher in this process, and prints a
+// summary line for each ("<game> through pipes: ", "<game> in process: "); 2 on a wrong
+// command line, 1 when the script failed.
 int runPipeBenchmark(int argc, char** argv, const PipeBenchmark& benchmark, const PlayerFactory& makePlayer);
 
 // The same for a player made from the table alone.
 template <typename Player>
 int runPipeBenchmark(int argc, char** argv, const PipeBenchmark& benchmark)
 {
-    return runPipeBenchmark(argc, argv, benchmark, [](PipeTable& table) { return std::make_unique<Player>(table); });
+    return runPipeBenchmark(argc, argv, benchmark, [](BenchTable& table) { return std::make_unique<Player>(table); });
 }
 
 }  // namespace casino_bench

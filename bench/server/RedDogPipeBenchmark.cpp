@@ -21,7 +21,7 @@ struct Reply {
 
 class RedDogPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit RedDogPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit RedDogPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override { ask(START); }
 
@@ -56,7 +56,7 @@ private:
         return reply;
     }
 
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

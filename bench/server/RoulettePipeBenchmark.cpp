@@ -15,7 +15,7 @@ constexpr std::int32_t STAKE = 1000;
 
 class RoulettePlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit RoulettePlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit RoulettePlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override
     {
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

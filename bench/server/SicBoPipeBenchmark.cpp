@@ -16,7 +16,7 @@ constexpr std::int32_t STAKE = 1000;
 
 class SicBoPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit SicBoPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit SicBoPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override
     {
@@ -50,7 +50,7 @@ public:
     }
 
 private:
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

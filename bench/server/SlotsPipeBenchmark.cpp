@@ -17,7 +17,7 @@ constexpr std::int16_t DENOMINATION = 25;
 
 class SlotsPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit SlotsPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit SlotsPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override
     {
@@ -49,7 +49,7 @@ public:
     }
 
 private:
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr int RANKS = 13;
 
 class VideoPokerPlayer : public casino_bench::ScriptedPlayer {
 public:
-    explicit VideoPokerPlayer(casino_bench::PipeTable& table) : table_(table) {}
+    explicit VideoPokerPlayer(casino_bench::BenchTable& table) : table_(table) {}
 
     void start() override
     {
@@ -83,7 +83,7 @@ private:
         return positions;
     }
 
-    casino_bench::PipeTable& table_;
+    casino_bench::BenchTable& table_;
 };
 
 }  // namespace

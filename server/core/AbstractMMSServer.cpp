@@ -1,5 +1,6 @@
 #include "AbstractMMSServer.h"
 
+#include "CasinoExceptions.h"
 #include "MessageTypes.h"
 #include "ServerLog.h"
 
@@ -77,6 +78,13 @@ void AbstractMMSServer::sendLimitList()
             .writeShort(limit.type());
     }
     sender().send(reply);
+}
+
+void AbstractMMSServer::limitBetParts(const mms::MMSIncomingMessage& message, std::int32_t spots)
+{
+    const std::int32_t bets = message.getPartCount() - 1;
+    if (bets > spots)
+        throw MessageNAKException(std::to_string(bets) + " bets on a layout of " + std::to_string(spots) + " spots");
 }
 
 }  // namespace kelvary

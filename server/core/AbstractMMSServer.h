@@ -54,6 +54,10 @@ public:
 protected:
     // The bet-limits reply (type 9) built from the rules side's limit list.
     void sendLimitList();
+    // Refuses (MessageNAKException) a round request that carries more bet parts after its code
+    // than the game has spots. Its reply has a part per bet; past this bound it could outgrow
+    // the largest frame, and be refused only after the money had moved.
+    static void limitBetParts(const mms::MMSIncomingMessage& message, std::int32_t spots);
 
     // For the game's own use: its round and its step within the round.
     std::int32_t round_ = 0;

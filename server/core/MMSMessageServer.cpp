@@ -30,6 +30,7 @@ void MMSMessageServer::startTcp(int port)
     }
     port_ = listeningSocket_->localPort();
     ServerLog::log("Server is ready and waiting on port: " + std::to_string(port_));
+    ServerLog::flush();  // whoever started us may be waiting for this line to connect
     auto client = listeningSocket_->accept(ACCEPT_TIMEOUT_MS);
     // One client for the whole life of the process: nobody else is ever accepted.
     listeningSocket_.reset();

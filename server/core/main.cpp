@@ -1,5 +1,6 @@
 #include "CasinoDispatcher.h"
 #include "CommandLine.h"
+#include "LogRescue.h"
 #include "MMSMessageServer.h"
 #include "ServerLog.h"
 #include "ServerSender.h"
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
 {
     // A write after the client has gone is an ordinary error, not a reason to die.
     std::signal(SIGPIPE, SIG_IGN);
+    kelvary::LogRescue::install();
 
     static MMSMessageServer server;
     CommandLine line;

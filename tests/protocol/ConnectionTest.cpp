@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -88,4 +90,38 @@ TEST(GameMMSClient, QueuesInOrderTimesOutAndFailsOnceEnded)
     toClient.close();
     EXPECT_THROW(client.getMessage(), mms::ConnectionFailedException);
     EXPECT_EQ(client.disconnect, "End of data");
+}
+
+// The consumer runs ahead of the peer and falls behind it in turns, so the reader hands over to a
+// sleeping consumer and also waits on a full queue; a lost wake-up would end in a time-out.
+TEST(GameMMSClient, HandsOverEveryMessageInOrderWhetherTheConsumerSleepsOrLags)
+{
+    constexpr std::int32_t MESSAGES = 3000;
+    constexpr std::int32_t BURST = 200;
+    MemoryPipe toClient;
+    MemoryPipe fromClient;
+    RecordingClient client(toClient, fromClient);
+    client.setTimeout(5000);
+    // However the test ends, the reader meets the end of its input before the client goes.
+    struct EndOfInput {
+        MemoryPipe& pipe;
+        ~EndOfInput() { pipe.close(); }
+    } endOfInput{toClient};
+
+    std::jthread peer([&] {
+        const mms::Bytes start{mms::START_BYTE};
+        toClient.write(start.data(), start.size());
+        for (std::int32_t index = 0; index < MESSAGES; ++index) {
+            const mms::Bytes frame = mms::MMSOutgoingMessage(6, mms::STATUS_REQUEST).writeInt(index).toFrame();
+            toClient.write(frame.data(), frame.size());
+            if (index % BURST == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));  // the consumer runs dry
+        }
+    });
+    for (std::int32_t index = 0; index < MESSAGES; ++index) {
+        if (index % BURST == BURST / 2)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));  // the queue fills up
+        const auto message = client.getMessage();
+        ASSERT_EQ(message->readInt(), index);
+    }
 }

@@ -130,8 +130,9 @@ TEST(IncomingMessage, RefusesMalformedFrames)
             readFrame(c.frame);
             ADD_FAILURE() << c.name << ": accepted";
         } catch (const mms::MMSException& error) {
-            if (c.text)
+            if (c.text) {
                 EXPECT_STREQ(error.what(), c.text) << c.name;
+            }
         } catch (const std::exception& error) {
             ADD_FAILURE() << c.name << ": " << error.what();
         }

@@ -2,6 +2,7 @@
 
 #include "CasinoExceptions.h"
 #include "MessageTypes.h"
+#include "RouletteLayout.h"
 #include "RouletteMessageTypes.h"
 #include "ServerLog.h"
 
@@ -70,6 +71,7 @@ void RouletteMMSServer::start()
 void RouletteMMSServer::spin(mms::MMSIncomingMessage& message)
 {
     requirePhase(ROULETTE_ROUND, {ROULETTE_START, ROULETTE_END_ROUND});
+    limitBetParts(message, RouletteLayout::LAST_SPOT);
     std::vector<RouletteBet> bets = readBets(message);
     round_ = manager_.nextRound();
     // From here the client must end the round before the next spin, also when the bets are refused.

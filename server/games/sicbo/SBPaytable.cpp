@@ -10,6 +10,7 @@ namespace {
 
 constexpr int LOWEST_TOTAL = 4;
 constexpr int HIGHEST_TOTAL = 17;
+static_assert(HIGHEST_TOTAL - LOWEST_TOTAL + 1 == SBPaytable::TOTALS);
 constexpr int HIGHEST_LOW = 10;
 enum LowHighSpot : int { LOW = 1, HIGH = 2 };
 constexpr int ANY_TRIPLET_SPOT = 1;

@@ -12,6 +12,10 @@ namespace kelvary {
 class SBPaytable {
 public:
     static constexpr int COMBINATIONS = 15;
+    static constexpr int TOTALS = 14;
+    // Every spot of the layout: a single number, a pair and a triplet per face, the
+    // combinations, the totals 4..17, low and high, and any triplet.
+    static constexpr int SPOTS = 3 * SBDice::FACES + COMBINATIONS + TOTALS + 2 + 1;
 
     static bool isValid(int type, int spot);
     // The winnings per unit of stake on the throw; 0 when the bet loses.

@@ -4,6 +4,7 @@
 #include "MMSException.h"
 #include "MessageTypes.h"
 #include "SBMessageTypes.h"
+#include "SBPaytable.h"
 #include "ServerLog.h"
 
 #include <exception>
@@ -81,6 +82,7 @@ void SicBoMMSServer::playRound(mms::MMSIncomingMessage& message)
     ServerLog::log(" SicBo ROUND");
     if (step_ != SB_END_ROUND && step_ != SB_START)
         refuse(SB_ROUND, "Round in step " + std::to_string(step_));
+    limitBetParts(message, SBPaytable::SPOTS);
     const std::vector<SBBet> bets = readBets(message);
     ServerLog::log(" Bets for the ROUND " + std::to_string(bets.size()));
     // The reply carries the round of this first advance; playing the round advances it again.

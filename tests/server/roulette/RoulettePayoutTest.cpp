@@ -214,7 +214,9 @@ TEST_F(RouletteTable, NextNumberHoldsForOneSpinOnly)
     EXPECT_GT(later.size(), 3u);
     // A number off the wheel is not used.
     const RouletteOutcome offWheel = table.spinOn(39, {{38, 500}});
-    EXPECT_TRUE(offWheel.spun());
+    ASSERT_TRUE(offWheel.spun());
+    EXPECT_GE(offWheel.number, 1);
+    EXPECT_LE(offWheel.number, 38);
 }
 
 TEST_F(RouletteTable, AnswersLimitsAndRefusesUnknownCodes)
@@ -236,6 +238,26 @@ TEST_F(RouletteTable, AnswersLimitsAndRefusesUnknownCodes)
 
     EXPECT_EQ(table.endGame().replyCodes, std::vector<std::int32_t>{599});
     EXPECT_TRUE(table.spin({{49, 500}}).refused());
+}
+
+TEST_F(RouletteTable, MoreBetsThanSpotsAreRefusedBeforeAnyMoneyMoves)
+{
+    // Up to the largest request one frame holds, whose reply would no longer fit in one.
+    constexpr std::size_t CODE_PART = 4 + 4;
+    constexpr std::size_t BET_PART = 4 + 8;
+    constexpr std::size_t LARGEST = (mms::MAX_FRAME_LENGTH - mms::MIN_FRAME_LENGTH - CODE_PART) / BET_PART;
+    const std::int32_t before = table.balance();
+    for (const std::size_t count : {std::size_t{160}, LARGEST}) {
+        std::vector<RouletteStake> bets(count, {49, 0});
+        bets.front().stake = 500;
+        const RouletteOutcome outcome = table.spin(bets);
+        EXPECT_TRUE(outcome.refused()) << count;
+        EXPECT_EQ(outcome.replyCodes, std::vector<std::int32_t>{501}) << count;
+        EXPECT_TRUE(outcome.balances.empty()) << count;
+        EXPECT_EQ(table.balance(), before) << count;
+    }
+    // Nothing changed at all: the next spin needs no end of round first.
+    EXPECT_TRUE(table.spin({{49, 500}}).spun());
 }
 
 }  // namespace

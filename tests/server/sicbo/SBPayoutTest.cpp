@@ -276,5 +276,25 @@ TEST_F(SBTable, AnswersItsLimitsOnlyForVariationZero)
     EXPECT_TRUE(askLimits(1).empty());
 }
 
+TEST_F(SBTable, MoreBetsThanSpotsAreRefusedBeforeAnyMoneyMoves)
+{
+    // Up to the largest request one frame holds.
+    constexpr std::size_t CODE_PART = 4 + 4;
+    constexpr std::size_t BET_PART = 4 + 12;
+    constexpr std::size_t LARGEST = (mms::MAX_FRAME_LENGTH - mms::MIN_FRAME_LENGTH - CODE_PART) / BET_PART;
+    const std::int32_t before = table_.balance();
+    for (const std::size_t count : {std::size_t{51}, LARGEST}) {
+        std::vector<SBStake> bets(count, {SINGLE, 1, 0});
+        bets.front().amount = 500;
+        const SBOutcome outcome = table_.round(bets);
+        EXPECT_TRUE(outcome.refused()) << count;
+        EXPECT_EQ(outcome.replyCodes, std::vector<std::int32_t>{SBTestTable::ROUND}) << count;
+        EXPECT_TRUE(outcome.balances.empty()) << count;
+        EXPECT_EQ(table_.balance(), before) << count;
+    }
+    // Nothing changed at all: the next round needs no end of round first.
+    EXPECT_TRUE(table_.round({{SINGLE, 1, 500}}).played());
+}
+
 }  // namespace
 }  // namespace kelvary_testing

@@ -66,12 +66,6 @@ std::vector<unsigned char> readSome(int fd, std::size_t size, std::chrono::milli
     return bytes;
 }
 
-std::string logOf(const std::string& path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
 }  // namespace
 
 TEST(KelvaryTcp, WritesThePortAfterTheAcceptAndServesOneClientOnly)

@@ -1,4 +1,4 @@
-#include "PipeTable.h"
+#include "BenchTable.h"
 
 #include "MessageTypes.h"
 
@@ -6,32 +6,19 @@
 
 namespace casino_bench {
 
-namespace {
+void BenchTable::send(const mms::MMSOutgoingMessage& request) { link_->send(request); }
 
-testing_support::FrameClient::Options seeded(unsigned long long seed)
-{
-    testing_support::FrameClient::Options chosen;
-    chosen.seed = seed;
-    return chosen;
-}
-
-}  // namespace
-
-PipeTable::PipeTable(unsigned long long seed) : client_(seeded(seed)) {}
-
-void PipeTable::send(const mms::MMSOutgoingMessage& request) { client_.send(request); }
-
-void PipeTable::ask(std::int32_t code)
+void BenchTable::ask(std::int32_t code)
 {
     mms::MMSOutgoingMessage request(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
     request.writeInt(code);
-    client_.send(request);
+    link_->send(request);
 }
 
-mms::MMSIncomingMessage PipeTable::next()
+mms::MMSIncomingMessage BenchTable::next()
 {
     for (;;) {
-        auto message = client_.receive();
+        auto message = link_->receive();
         if (!message)
             throw std::runtime_error("Kelvary stopped answering");
         if (message->getType() != mms::VEXO_GameSpecific)
@@ -42,7 +29,7 @@ mms::MMSIncomingMessage PipeTable::next()
     }
 }
 
-mms::MMSIncomingMessage PipeTable::answer(std::int32_t code)
+mms::MMSIncomingMessage BenchTable::answer(std::int32_t code)
 {
     mms::MMSIncomingMessage message = next();
     if (message.readInt() != code)
@@ -50,7 +37,7 @@ mms::MMSIncomingMessage PipeTable::answer(std::int32_t code)
     return message;
 }
 
-mms::MMSIncomingMessage PipeTable::await(std::int32_t code)
+mms::MMSIncomingMessage BenchTable::await(std::int32_t code)
 {
     for (;;) {
         mms::MMSIncomingMessage message = next();

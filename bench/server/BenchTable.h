@@ -1,18 +1,19 @@
 #pragma once
 
-#include "FrameClient.h"
 #include "MMSIncomingMessage.h"
 #include "MMSOutgoingMessage.h"
+#include "TableLink.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace casino_bench {
 
-// A benchmark's client at one table of `kelvary -`, over its pipes. Any refusal or silence
-// ends the benchmark with an exception: the script only sends what the game accepts.
-class PipeTable {
+// A benchmark's client at one table of Kelvary, through any link. Any refusal or silence ends
+// the benchmark with an exception: the script only sends what the game accepts.
+class BenchTable {
 public:
-    explicit PipeTable(unsigned long long seed);
+    explicit BenchTable(std::unique_ptr<TableLink> link) : link_(std::move(link)) {}
 
     void send(const mms::MMSOutgoingMessage& request);
     // A game request of only its code.
@@ -26,7 +27,7 @@ public:
     mms::MMSIncomingMessage await(std::int32_t code);
 
 private:
-    testing_support::FrameClient client_;
+    std::unique_ptr<TableLink> link_;
 };
 
 }  // namespace casino_bench

@@ -1,0 +1,154 @@
+#include "KelvaryOverTcp.h"
+
+#include "DataInputStream.h"
+#include "MessageTypes.h"
+
+#include <algorithm>
+#include <arpa/inet.h>
+#include <cerrno>
+#include <csignal>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <stdexcept>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace kelvary_spine {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr std::chrono::seconds START_TIMEOUT{10};
+
+// The port of the line "Server is ready and waiting on port: N".
+int readPort(testing_support::ChildProcess& process)
+{
+    std::string line;
+    const auto deadline = Clock::now() + START_TIMEOUT;
+    while (line.find('\n') == std::string::npos && Clock::now() < deadline) {
+        const auto byte = process.read(1, std::chrono::milliseconds(100));
+        line.insert(line.end(), byte.begin(), byte.end());
+    }
+    const std::string prefix = "Server is ready and waiting on port: ";
+    if (line.rfind(prefix, 0) != 0)
+        throw std::runtime_error("Kelvary did not listen: " + line);
+    return std::stoi(line.substr(prefix.size()));
+}
+
+int connectTo(int port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int receiveBuffer = KelvaryOverTcp::RECEIVE_BUFFER_BYTES;
+    const int segment = KelvaryOverTcp::SEGMENT_BYTES;
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    ::setsockopt(fd, IPPROTO_TCP, TCP_MAXSEG, &segment, sizeof segment);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    if (fd < 0 || ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        throw std::runtime_error("cannot connect to Kelvary");
+    }
+    return fd;
+}
+
+class MemoryInput : public mms::InputStream {
+public:
+    explicit MemoryInput(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
+    std::size_t read(std::uint8_t* buffer, std::size_t size) override
+    {
+        const std::size_t count = std::min(size, bytes_.size() - at_);
+        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), count, buffer);
+        at_ += count;
+        return count;
+    }
+
+private:
+    const std::vector<unsigned char>& bytes_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+KelvaryOverTcp::KelvaryOverTcp(const std::string& program) : process_(program, {"0"})
+{
+    socket_ = connectTo(readPort(process_));
+    send({mms::START_BYTE});
+    const auto hello = receive(START_TIMEOUT);
+    if (!hello || hello->getType() != mms::MMS_Hello) {
+        ::close(socket_);
+        throw std::runtime_error("Kelvary sent no Hello");
+    }
+    logReader_ = std::thread([fd = process_.stdoutFd()] {
+        char buffer[65536];
+        while (::read(fd, buffer, sizeof buffer) > 0) {
+        }
+    });
+}
+
+KelvaryOverTcp::~KelvaryOverTcp()
+{
+    // The log ends only with the process.
+    ::kill(process_.pid(), SIGKILL);
+    if (logReader_.joinable())
+        logReader_.join();
+    if (socket_ >= 0)
+        ::close(socket_);
+}
+
+void KelvaryOverTcp::send(const std::vector<unsigned char>& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t wrote = ::send(socket_, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0)
+            throw std::runtime_error("Kelvary's socket is closed");
+        done += static_cast<std::size_t>(wrote);
+    }
+}
+
+std::vector<unsigned char> KelvaryOverTcp::read(std::size_t size, std::chrono::milliseconds timeout)
+{
+    std::vector<unsigned char> bytes;
+    const auto deadline = Clock::now() + timeout;
+    while (bytes.size() < size) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        pollfd waiting{socket_, POLLIN, 0};
+        if (left <= 0 || ::poll(&waiting, 1, static_cast<int>(left)) <= 0)
+            break;
+        unsigned char buffer[65536];
+        const ssize_t got = ::read(socket_, buffer, std::min(sizeof buffer, size - bytes.size()));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        bytes.insert(bytes.end(), buffer, buffer + got);
+    }
+    return bytes;
+}
+
+std::optional<mms::MMSIncomingMessage> KelvaryOverTcp::receive(std::chrono::milliseconds timeout)
+{
+    std::vector<unsigned char> frame = read(4, timeout);
+    if (frame.size() < 4)
+        return std::nullopt;
+    const auto length = static_cast<std::int32_t>((std::uint32_t{frame[0]} << 24) | (std::uint32_t{frame[1]} << 16) |
+                                                  (std::uint32_t{frame[2]} << 8) | std::uint32_t{frame[3]});
+    if (length < mms::MIN_FRAME_LENGTH || length > mms::MAX_FRAME_LENGTH)
+        throw std::runtime_error("bad frame length " + std::to_string(length));
+    const auto rest = read(static_cast<std::size_t>(length) - 4, timeout);
+    if (rest.size() != static_cast<std::size_t>(length) - 4)
+        return std::nullopt;
+    frame.insert(frame.end(), rest.begin(), rest.end());
+    MemoryInput input(frame);
+    mms::DataInputStream in(input);
+    return mms::MMSIncomingMessage::readFrom(in);
+}
+
+}  // namespace kelvary_spine
