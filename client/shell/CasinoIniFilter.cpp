@@ -13,6 +13,15 @@ constexpr std::string_view kProtectedTree = "MAIN.MMS";
 constexpr std::string_view kIndexZero = "(0)";
 constexpr std::string_view kDelete = "!!!delete!!!";
 constexpr std::string_view kCarriedOver = "# the connection of this installation:";
+constexpr std::string_view kSettingsSuffix = ".casino";
+
+std::string upper(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return result;
+}
 
 std::vector<std::string> lines(std::string_view text)
 {
@@ -34,8 +43,7 @@ std::string normalizedKey(std::string_view line)
     if (start == std::string_view::npos || line[start] == '#' || equals == std::string_view::npos || equals < start) {
         return {};
     }
-    std::string key(line.substr(start, equals - start));
-    std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    std::string key = upper(line.substr(start, equals - start));
     for (std::size_t found = key.find(kIndexZero); found != std::string::npos; found = key.find(kIndexZero)) {
         key.erase(found, kIndexZero.size());
     }
@@ -92,6 +100,16 @@ std::string CasinoIniFilter::filter(std::string_view downloaded, std::string_vie
         result += carried;
     }
     return result;
+}
+
+bool CasinoIniFilter::isSettingsEntry(std::string_view fileName)
+{
+    return isSettingsFile(fileName) || upper(fileName).ends_with(upper(kSettingsSuffix));
+}
+
+bool CasinoIniFilter::isSettingsFile(std::string_view fileName)
+{
+    return upper(fileName) == upper(kFileName);
 }
 
 }  // namespace tabrina

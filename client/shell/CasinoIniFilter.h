@@ -16,6 +16,13 @@ public:
     static constexpr const char* kFileName = "casino.ini";
 
     static std::string filter(std::string_view downloaded, std::string_view current);
+
+    // The file names of entries that become the installation's "casino.ini" through the filter:
+    // every "*.casino", and "casino.ini" itself in any case, since the configuration store finds
+    // the file whatever its case.
+    static bool isSettingsEntry(std::string_view fileName);
+    // "casino.ini" in any case.
+    static bool isSettingsFile(std::string_view fileName);
 };
 
 }  // namespace tabrina

@@ -1,6 +1,7 @@
 #include "PackageStaging.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <system_error>
 
@@ -8,13 +9,23 @@ namespace tabrina {
 
 namespace {
 
-constexpr const char* kStagedSuffix = ".new";
+std::string lowered(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
 
 }  // namespace
 
 PackageStaging::~PackageStaging()
 {
     discardStaged();
+}
+
+bool PackageStaging::isStagingName(const std::filesystem::path& target)
+{
+    return lowered(target.filename().string()).ends_with(PackageStaging::kStagingSuffix);
 }
 
 void PackageStaging::discardStaged()
@@ -28,8 +39,11 @@ void PackageStaging::discardStaged()
 
 bool PackageStaging::write(const std::filesystem::path& target, std::span<const std::uint8_t> contents)
 {
+    if (isStagingName(target)) {
+        return false;
+    }
     std::filesystem::path temporary = target;
-    temporary += kStagedSuffix;
+    temporary += kStagingSuffix;
     std::error_code error;
     std::filesystem::create_directories(target.parent_path(), error);
     // A later entry for the same file wins, as it would have on disk.
@@ -42,8 +56,11 @@ bool PackageStaging::write(const std::filesystem::path& target, std::span<const 
     return static_cast<bool>(stream.flush());
 }
 
-void PackageStaging::remove(const std::filesystem::path& target)
+bool PackageStaging::remove(const std::filesystem::path& target)
 {
+    if (isStagingName(target)) {
+        return false;
+    }
     const auto staged = std::find_if(staged_.begin(), staged_.end(), [&](const Staged& file) { return file.target == target; });
     if (staged != staged_.end()) {
         std::error_code ignored;
@@ -51,11 +68,32 @@ void PackageStaging::remove(const std::filesystem::path& target)
         staged_.erase(staged);
     }
     removed_.push_back(target);
+    return true;
+}
+
+bool PackageStaging::takeOverModes() const
+{
+    for (const Staged& file : staged_) {
+        std::error_code error;
+        const std::filesystem::file_status replaced = std::filesystem::status(file.target, error);
+        if (error || !std::filesystem::is_regular_file(replaced)) {
+            continue;
+        }
+        std::filesystem::permissions(file.temporary, replaced.permissions(), error);
+        if (error) {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool PackageStaging::commit(std::mutex& filesLock)
 {
     const std::lock_guard guard(filesLock);
+    // Every mode first, so that a failure here leaves the installation untouched.
+    if (!takeOverModes()) {
+        return false;
+    }
     while (!staged_.empty()) {
         std::error_code error;
         std::filesystem::rename(staged_.front().temporary, staged_.front().target, error);

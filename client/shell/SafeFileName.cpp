@@ -1,9 +1,23 @@
 #include "SafeFileName.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 namespace tabrina {
+
+namespace {
+
+constexpr unsigned char kFirstPrintable = 0x20;
+constexpr unsigned char kDelete = 0x7F;
+
+bool isControl(char c)
+{
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < kFirstPrintable || byte == kDelete;
+}
+
+}  // namespace
 
 std::optional<std::filesystem::path> SafeFileName::resolve(const std::filesystem::path& programDirectory,
                                                            std::string_view name)
@@ -12,7 +26,7 @@ std::optional<std::filesystem::path> SafeFileName::resolve(const std::filesystem
     std::replace(normalized.begin(), normalized.end(), '\\', '/');
     const bool hasDriveLetter = normalized.size() >= 2 && normalized[1] == ':';
     if (normalized.empty() || normalized.front() == '/' || hasDriveLetter
-        || normalized.find('\0') != std::string::npos) {
+        || std::any_of(normalized.begin(), normalized.end(), isControl)) {
         return std::nullopt;
     }
     const std::filesystem::path relative(normalized);
@@ -32,6 +46,21 @@ std::optional<std::filesystem::path> SafeFileName::resolve(const std::filesystem
         return std::nullopt;
     }
     return full;
+}
+
+std::string SafeFileName::printable(std::string_view name)
+{
+    std::string result;
+    for (const char c : name) {
+        if (isControl(c)) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned char>(c));
+            result += escaped;
+        } else {
+            result += c;
+        }
+    }
+    return result;
 }
 
 }  // namespace tabrina

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tabrina {
@@ -12,9 +13,13 @@ namespace tabrina {
 class SafeFileName {
 public:
     // The full path below `programDirectory`, or nothing for a refused name. Backslashes count as
-    // separators, because packages are made with either kind.
+    // separators, because packages are made with either kind. A name with a control character
+    // is refused: the manifest and the log keep one name a line.
     static std::optional<std::filesystem::path> resolve(const std::filesystem::path& programDirectory,
                                                         std::string_view name);
+
+    // The name for a log line, its control characters written as "\xNN".
+    static std::string printable(std::string_view name);
 };
 
 }  // namespace tabrina

@@ -19,8 +19,6 @@ constexpr std::size_t kNumberField = 12;
 constexpr std::size_t kChecksumAt = 148;
 constexpr std::size_t kChecksumField = 8;
 constexpr std::size_t kTypeAt = 156;
-// A package holds game data; an entry beyond this is damage or malice, not a file to allocate.
-constexpr std::uint64_t kLargestEntry = 256U * 1024U * 1024U;
 
 using Header = std::array<std::uint8_t, kBlock>;
 
@@ -61,7 +59,10 @@ void TarArchiveReader::Closer::operator()(gzFile_s* file) const
     gzclose(file);
 }
 
-TarArchiveReader::TarArchiveReader(const std::filesystem::path& path) : file_(gzopen(path.c_str(), "rb")) {}
+TarArchiveReader::TarArchiveReader(const std::filesystem::path& path, std::uint64_t largestEntry)
+    : file_(gzopen(path.c_str(), "rb")), largestEntry_(largestEntry)
+{
+}
 
 TarArchiveReader::~TarArchiveReader() = default;
 
@@ -94,12 +95,17 @@ TarArchiveReader::Step TarArchiveReader::next(TarEntry& entry)
     }
     const std::optional<std::uint64_t> size = octal(header, kSizeAt, kNumberField);
     const std::optional<std::uint64_t> hash = octal(header, kHashAt, kNumberField);
-    if (!checksumMatches(header) || !isRegularFile(header) || !size || !hash || *size > kLargestEntry) {
+    if (!checksumMatches(header) || !isRegularFile(header) || !size || !hash) {
         return Step::Corrupt;
     }
     const auto* nameBegin = reinterpret_cast<const char*>(header.data());
     entry.name.assign(nameBegin, std::find(nameBegin, nameBegin + kNameSize, '\0'));
     entry.hash = static_cast<std::uint32_t>(*hash);
+    entry.size = *size;
+    entry.contents.clear();
+    if (*size > largestEntry_) {
+        return Step::TooLarge;
+    }
     const std::size_t rounded = static_cast<std::size_t>((*size + kBlock - 1) / kBlock * kBlock);
     entry.contents.resize(rounded);
     if (!readBlocks(entry.contents.data(), rounded)) {

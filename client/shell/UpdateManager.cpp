@@ -37,8 +37,8 @@ bool updatesEnabled()
 
 }  // namespace
 
-UpdateManager::UpdateManager(std::filesystem::path programDirectory)
-    : session_(std::make_unique<UpdateSession>(std::move(programDirectory)))
+UpdateManager::UpdateManager(std::filesystem::path programDirectory, const UpdateLimits& limits)
+    : session_(std::make_unique<UpdateSession>(std::move(programDirectory), limits))
 {
     running = this;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UpdateLimits.h"
 #include "UpdateNotification.h"
 
 #include <filesystem>
@@ -27,7 +28,8 @@ public:
         ManifestNotWritable,  // the HUD shows "zvt.strings.cannotopenmanifest" (798)
     };
 
-    explicit UpdateManager(std::filesystem::path programDirectory);
+    // `limits` bound what each update may bring in; the client runs with the defaults.
+    explicit UpdateManager(std::filesystem::path programDirectory, const UpdateLimits& limits = {});
     ~UpdateManager();
 
     // The one the client runs, for its screens; none outside the client's run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UpdateLimits.h"
 #include "UpdateNotificationQueue.h"
 
 #include "platform/TcpClientSocket.h"
@@ -16,9 +17,13 @@ namespace tabrina {
 
 // What the update manager on the main thread and its worker share, each part under its lock.
 struct UpdateSession {
-    explicit UpdateSession(std::filesystem::path directory) : programDirectory(std::move(directory)) {}
+    UpdateSession(std::filesystem::path directory, const UpdateLimits& updateLimits)
+        : programDirectory(std::move(directory)), limits(updateLimits)
+    {
+    }
 
     const std::filesystem::path programDirectory;
+    const UpdateLimits limits;
 
     std::mutex queueLock;
     std::deque<std::string> downloadQueue;

@@ -6,6 +6,7 @@
 #include "PackageStaging.h"
 #include "SafeFileName.h"
 #include "TarArchiveReader.h"
+#include "UpdateBudget.h"
 #include "UpdateSession.h"
 
 #include "Log.h"
@@ -26,7 +27,6 @@ namespace {
 constexpr const char* kSource = "client/shell/UpdateWorker";
 constexpr std::size_t kPieceSize = 8192;
 constexpr std::int32_t kWhole = 100;
-constexpr std::string_view kCasinoSuffix = ".casino";
 constexpr std::uint8_t kManifestWanted = 0;
 constexpr std::string_view kRenamer = "renamer.exe";
 
@@ -155,9 +155,10 @@ UpdateWorker::Outcome UpdateWorker::handleItem(const std::string& item)
         return Outcome::Done;
     }
     notify(isBase(item) ? UpdateCode::BaseDownloadStarts : UpdateCode::PackageDownloadStarts, item);
+    UpdateBudget budget(session_.limits);
     std::vector<std::filesystem::path> downloaded;
     for (std::uint32_t i = 0; i < *archives; ++i) {
-        const std::optional<std::filesystem::path> archive = download(item);
+        const std::optional<std::filesystem::path> archive = download(item, budget);
         if (!archive) {
             return Outcome::Failed;
         }
@@ -169,7 +170,7 @@ UpdateWorker::Outcome UpdateWorker::handleItem(const std::string& item)
     }
     PackageStaging staging;
     for (const std::filesystem::path& archive : downloaded) {
-        if (unpack(item, archive, *manifest, staging) == Outcome::Failed) {
+        if (unpack(item, archive, *manifest, staging, budget) == Outcome::Failed) {
             return Outcome::Failed;
         }
     }
@@ -210,14 +211,20 @@ bool UpdateWorker::sendManifestStamp()
     return send(std::span(reinterpret_cast<const std::uint8_t*>(archive.data()), archive.size()));
 }
 
-std::optional<std::filesystem::path> UpdateWorker::download(const std::string& item)
+std::optional<std::filesystem::path> UpdateWorker::download(const std::string& item, UpdateBudget& budget)
 {
     const std::optional<std::uint32_t> number = receiveNumber();
     const std::optional<std::uint32_t> size = number ? receiveNumber() : std::nullopt;
     if (!size) {
         return std::nullopt;
     }
-    const std::filesystem::path path = session_.programDirectory / archiveName(*number, *size);
+    const std::string name = archiveName(*number, *size);
+    if (const std::string refusal = budget.admitArchive(*size); !refusal.empty()) {
+        zvt::Log::reportNonfatal("%s(%d) : Archive %s of %s %s", kSource, __LINE__, name.c_str(), item.c_str(),
+                                 refusal.c_str());
+        return std::nullopt;
+    }
+    const std::filesystem::path path = session_.programDirectory / name;
     std::error_code error;
     std::uint64_t held = std::filesystem::exists(path, error) ? std::filesystem::file_size(path, error) : 0;
     if (error || held > *size) {
@@ -249,67 +256,88 @@ std::optional<std::filesystem::path> UpdateWorker::download(const std::string& i
 }
 
 UpdateWorker::Outcome UpdateWorker::unpack(const std::string& item, const std::filesystem::path& archive,
-                                           Manifest& manifest, PackageStaging& staging)
+                                           Manifest& manifest, PackageStaging& staging, UpdateBudget& budget)
 {
     std::error_code error;
     const std::uint64_t archiveSize = std::filesystem::file_size(archive, error);
-    const char* refusal = nullptr;
+    std::string refusal;
     if (isExecutable(archive)) {
         refusal = "is a program and is not run";
     } else {
-        TarArchiveReader reader(archive);
+        TarArchiveReader reader(archive, session_.limits.largestEntry);
         const UpdateCode progress = isBase(item) ? UpdateCode::BaseUnpackProgress : UpdateCode::PackageUnpackProgress;
         TarEntry entry;
         TarArchiveReader::Step step = TarArchiveReader::Step::Entry;
-        while (!refusal && (step = reader.next(entry)) == TarArchiveReader::Step::Entry) {
+        while (refusal.empty() && (step = reader.next(entry)) != TarArchiveReader::Step::End) {
+            if (step == TarArchiveReader::Step::Corrupt) {
+                refusal = "is damaged";
+                break;
+            }
+            // An entry the reader found too large gets its reason here, with the other limits.
+            refusal = budget.admitEntry(entry.size);
+            if (!refusal.empty()) {
+                refusal += " (\"" + SafeFileName::printable(entry.name) + "\")";
+                break;
+            }
             notify(progress, item, percent(reader.compressedOffset(), archiveSize));
-            const EntryOutcome staged = stageEntry(entry.name, entry.hash, entry.contents, staging);
+            const EntryOutcome staged = stageEntry(entry, staging);
             if (staged == EntryOutcome::Refused) {
                 refusal = "names a file that may not be written";
             } else if (staged == EntryOutcome::Staged) {
                 manifest.set(entry.name, entry.hash);
             }
         }
-        if (!refusal && step == TarArchiveReader::Step::Corrupt) {
-            refusal = "is damaged";
-        }
     }
-    if (!refusal) {
+    if (refusal.empty()) {
         return Outcome::Done;
     }
     zvt::Log::reportNonfatal("%s(%d) : Archive %s of %s %s", kSource, __LINE__, archive.filename().c_str(), item.c_str(),
-                             refusal);
+                             refusal.c_str());
     // A refused archive is not kept for resuming: the next run fetches it anew.
     std::filesystem::remove(archive, error);
     return Outcome::Failed;
 }
 
-UpdateWorker::EntryOutcome UpdateWorker::stageEntry(const std::string& name, std::uint32_t hash,
-                                                    std::span<const std::uint8_t> contents, PackageStaging& staging)
+UpdateWorker::EntryOutcome UpdateWorker::stageEntry(const TarEntry& entry, PackageStaging& staging)
 {
-    const std::filesystem::path& directory = session_.programDirectory;
-    const std::optional<std::filesystem::path> target = SafeFileName::resolve(directory, name);
-    if (!target) {
-        zvt::Log::reportNonfatal("%s(%d) : Refused the file name \"%s\" of a package", kSource, __LINE__, name.c_str());
+    const std::optional<std::filesystem::path> target = SafeFileName::resolve(session_.programDirectory, entry.name);
+    if (!target || PackageStaging::isStagingName(*target)) {
+        zvt::Log::reportNonfatal("%s(%d) : Refused the file name \"%s\" of a package", kSource, __LINE__,
+                                 SafeFileName::printable(entry.name).c_str());
         return EntryOutcome::Refused;
     }
-    if (Manifest::packageKey(target->filename().string()) == kRenamer) {
+    const std::string fileName = target->filename().string();
+    if (Manifest::packageKey(fileName) == kRenamer) {
         // Files are renamed into place here; a helper program from the network is never kept.
-        zvt::Log::logMessage("Update: left out %s", name.c_str());
+        zvt::Log::logMessage("Update: left out %s", entry.name.c_str());
         return EntryOutcome::Skipped;
     }
-    if (hash == 0) {
-        staging.remove(*target);
-        return EntryOutcome::Staged;
+    if (entry.hash == 0) {
+        return stageRemoval(*target, staging);
     }
-    if (!name.ends_with(kCasinoSuffix)) {
-        return staging.write(*target, contents) ? EntryOutcome::Staged : EntryOutcome::Refused;
+    if (CasinoIniFilter::isSettingsEntry(fileName)) {
+        return stageSettings(entry, staging);
     }
-    const std::string filtered =
-        CasinoIniFilter::filter(std::string_view(reinterpret_cast<const char*>(contents.data()), contents.size()),
-                                readAll(directory / CasinoIniFilter::kFileName));
-    return staging.write(directory / CasinoIniFilter::kFileName,
-                         std::span(reinterpret_cast<const std::uint8_t*>(filtered.data()), filtered.size()))
+    return staging.write(*target, entry.contents) ? EntryOutcome::Staged : EntryOutcome::Refused;
+}
+
+UpdateWorker::EntryOutcome UpdateWorker::stageRemoval(const std::filesystem::path& target, PackageStaging& staging)
+{
+    if (CasinoIniFilter::isSettingsFile(target.filename().string())) {
+        // The installation's settings hold where real play connects; no package takes them away.
+        zvt::Log::logMessage("Update: kept %s, which a package would delete", target.filename().c_str());
+        return EntryOutcome::Skipped;
+    }
+    return staging.remove(target) ? EntryOutcome::Staged : EntryOutcome::Refused;
+}
+
+UpdateWorker::EntryOutcome UpdateWorker::stageSettings(const TarEntry& entry, PackageStaging& staging)
+{
+    const std::filesystem::path installed = session_.programDirectory / CasinoIniFilter::kFileName;
+    const std::string filtered = CasinoIniFilter::filter(
+        std::string_view(reinterpret_cast<const char*>(entry.contents.data()), entry.contents.size()),
+        readAll(installed));
+    return staging.write(installed, std::span(reinterpret_cast<const std::uint8_t*>(filtered.data()), filtered.size()))
                ? EntryOutcome::Staged
                : EntryOutcome::Refused;
 }

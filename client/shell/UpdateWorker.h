@@ -21,6 +21,8 @@ namespace tabrina {
 struct UpdateSession;
 class Manifest;
 class PackageStaging;
+class UpdateBudget;
+struct TarEntry;
 
 // One run of the conversation with the download server: the base installation first, then every
 // queued package. Runs on its own thread; all it reports goes through the notification queue.
@@ -36,11 +38,12 @@ private:
 
     Outcome converse();
     Outcome handleItem(const std::string& item);
-    std::optional<std::filesystem::path> download(const std::string& item);
+    std::optional<std::filesystem::path> download(const std::string& item, UpdateBudget& budget);
     Outcome unpack(const std::string& item, const std::filesystem::path& archive, Manifest& manifest,
-                   PackageStaging& staging);
-    EntryOutcome stageEntry(const std::string& name, std::uint32_t hash, std::span<const std::uint8_t> contents,
-                       PackageStaging& staging);
+                   PackageStaging& staging, UpdateBudget& budget);
+    EntryOutcome stageEntry(const TarEntry& entry, PackageStaging& staging);
+    EntryOutcome stageRemoval(const std::filesystem::path& target, PackageStaging& staging);
+    EntryOutcome stageSettings(const TarEntry& entry, PackageStaging& staging);
     bool sendManifestStamp();
 
     bool send(std::span<const std::uint8_t> bytes);

@@ -9,6 +9,7 @@ add_library(client_update STATIC
   ${CMAKE_CURRENT_LIST_DIR}/SafeFileName.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SetupFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TarArchiveReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/UpdateBudget.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpdateManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpdateNotificationQueue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/UpdateWorker.cpp

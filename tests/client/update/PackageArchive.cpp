@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -13,6 +14,12 @@ namespace update_test {
 namespace {
 
 constexpr std::size_t kBlock = 512;
+constexpr std::size_t kZeroMember = 1024 * 1024;
+
+std::size_t padding(std::uint64_t size)
+{
+    return static_cast<std::size_t>((kBlock - size % kBlock) % kBlock);
+}
 
 void octal(std::string& header, std::size_t at, std::size_t width, std::uint64_t value)
 {
@@ -43,7 +50,13 @@ std::string header(const std::string& name, std::uint32_t hash, std::size_t size
 
 PackageArchive& PackageArchive::add(const std::string& name, std::uint32_t hash, const std::string& contents)
 {
-    entries_.push_back({name, hash, contents});
+    entries_.push_back({name, hash, contents, 0});
+    return *this;
+}
+
+PackageArchive& PackageArchive::addZeros(const std::string& name, std::uint32_t hash, std::uint64_t size)
+{
+    entries_.push_back({name, hash, "", size});
     return *this;
 }
 
@@ -51,9 +64,12 @@ std::string PackageArchive::tar() const
 {
     std::string bytes;
     for (const Entry& entry : entries_) {
+        if (entry.zeros != 0) {
+            throw std::logic_error("a zero-filled entry has no tar bytes of its own");
+        }
         bytes += header(entry.name, entry.hash, entry.contents.size());
         bytes += entry.contents;
-        bytes.append((kBlock - entry.contents.size() % kBlock) % kBlock, '\0');
+        bytes.append(padding(entry.contents.size()), '\0');
     }
     bytes.append(2 * kBlock, '\0');
     return bytes;
@@ -61,7 +77,25 @@ std::string PackageArchive::tar() const
 
 std::string PackageArchive::gzip() const
 {
-    return gzipOf(tar());
+    // Concatenated gzip members read as one stream; a zero-filled entry is many copies of one.
+    std::string members;
+    std::string pending;
+    for (const Entry& entry : entries_) {
+        const std::uint64_t size = entry.zeros != 0 ? entry.zeros : entry.contents.size();
+        pending += header(entry.name, entry.hash, size);
+        pending += entry.contents;
+        if (entry.zeros != 0) {
+            members += gzipOf(pending);
+            pending.clear();
+            const std::string zeroMember = gzipOf(std::string(kZeroMember, '\0'));
+            for (std::uint64_t left = entry.zeros; left > 0; left -= std::min<std::uint64_t>(left, kZeroMember)) {
+                members += left >= kZeroMember ? zeroMember : gzipOf(std::string(left, '\0'));
+            }
+        }
+        pending.append(padding(size), '\0');
+    }
+    pending.append(2 * kBlock, '\0');
+    return members + gzipOf(pending);
 }
 
 std::string PackageArchive::gzipOf(const std::string& input)

@@ -12,6 +12,10 @@ namespace update_test {
 class PackageArchive {
 public:
     PackageArchive& add(const std::string& name, std::uint32_t hash, const std::string& contents);
+    // An entry of `size` zero bytes, never held whole: its contents go into the gzip bytes as
+    // one small compressed member repeated, so a few hundred kilobytes unpack to any size.
+    PackageArchive& addZeros(const std::string& name, std::uint32_t hash, std::uint64_t size);
+    // The tar bytes of an archive without zero-filled entries.
     std::string tar() const;
     // The gzip bytes of the tar, as written to a file.
     std::string gzip() const;
@@ -23,6 +27,7 @@ private:
         std::string name;
         std::uint32_t hash;
         std::string contents;
+        std::uint64_t zeros;
     };
     std::vector<Entry> entries_;
 };

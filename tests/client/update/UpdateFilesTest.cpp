@@ -3,14 +3,17 @@
 #include "Manifest.h"
 #include "SafeFileName.h"
 #include "TarArchiveReader.h"
+#include "UpdateBudget.h"
 
 #include "PackageArchive.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -19,6 +22,8 @@ using tabrina::Manifest;
 using tabrina::SafeFileName;
 using tabrina::TarArchiveReader;
 using tabrina::TarEntry;
+using tabrina::UpdateBudget;
+using tabrina::UpdateLimits;
 
 TEST(ManifestTest, ReadsFileLinesUpToTheEndLineAndSkipsMalformedOnes)
 {
@@ -82,6 +87,9 @@ TEST(SafeFileNameTest, AcceptsOnlyNamesInsideTheProgramDirectory)
         {"../x", false},          {"/etc/x", false},             {"a/../../x", false},
         {"..\\x", false},         {"C:\\x", false},              {"", false},
         {"a/./b", false},         {"dir/", false},               {"..", false},
+        // A control character would break the manifest's and the log's one name a line.
+        {"a\r\n00000001 b", false}, {"a\nb", false},   {"tab\tname", false},
+        {"bell\a", false},           {"del\x7f", false}, {"caf\xc3\xa9.txt", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,6 +183,57 @@ TEST_F(TarArchiveReaderTest, FindsDamage)
         while ((step = reader.next(entry)) == TarArchiveReader::Step::Entry) {
         }
         EXPECT_EQ(step, TarArchiveReader::Step::Corrupt);
+    }
+}
+
+TEST_F(TarArchiveReaderTest, TellsAnEntryBeyondItsCeilingFromTheHeaderAlone)
+{
+    // Only the header is there: reading on would find the archive cut, so the answer must come
+    // before any of the contents is unpacked.
+    const update_test::PackageArchive archive =
+        update_test::PackageArchive().add("big.bin", 9, std::string(2000, 'z'));
+    TarArchiveReader reader(write(update_test::PackageArchive::gzipOf(archive.tar().substr(0, 512))), 1999);
+    TarEntry entry;
+    ASSERT_EQ(reader.next(entry), TarArchiveReader::Step::TooLarge);
+    EXPECT_EQ(entry.name, "big.bin");
+    EXPECT_EQ(entry.size, 2000U);
+    EXPECT_TRUE(entry.contents.empty());
+
+    TarArchiveReader atTheCeiling(write(archive.gzip()), 2000);
+    EXPECT_EQ(atTheCeiling.next(entry), TarArchiveReader::Step::Entry);
+}
+
+TEST(UpdateBudgetTest, AdmitsUpToEachLimitAndNoFurther)
+{
+    const UpdateLimits limits{.largestEntry = 100, .mostEntries = 3, .mostBytes = 250};
+    struct Case {
+        const char* what;
+        std::vector<std::uint64_t> entries;
+        std::vector<std::uint64_t> archives;
+        std::size_t admittedEntries;
+        std::size_t admittedArchives;
+    };
+    const Case cases[] = {
+        {"all at their limits", {100, 100, 50}, {250}, 3, 1},
+        {"one file too large", {100, 101}, {}, 1, 0},
+        {"one file too many", {1, 1, 1, 1}, {}, 3, 0},
+        {"too much unpacked", {100, 100, 51}, {}, 2, 0},
+        {"too much downloaded", {}, {200, 51}, 0, 1},
+        {"a size that would wrap the sum", {}, {1, UINT64_MAX}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        UpdateBudget budget(limits);
+        std::size_t entries = 0;
+        while (entries < c.entries.size() && budget.admitEntry(c.entries[entries]).empty()) {
+            ++entries;
+        }
+        std::size_t archives = 0;
+        while (archives < c.archives.size() && budget.admitArchive(c.archives[archives]).empty()) {
+            ++archives;
+        }
+        EXPECT_EQ(entries, c.admittedEntries);
+        EXPECT_EQ(archives, c.admittedArchives);
     }
 }
 

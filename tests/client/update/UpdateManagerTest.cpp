@@ -1,9 +1,11 @@
 // The update manager against the download server double on loopback, with real archives.
 #include "Manifest.h"
+#include "PackageStaging.h"
 #include "UpdateManager.h"
 
 #include "ChildProcess.h"
 #include "ConfigManager.h"
+#include "Log.h"
 #include "PackageArchive.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +15,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace {
@@ -22,6 +26,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 using tabrina::Manifest;
 using tabrina::UpdateCode;
+using tabrina::UpdateLimits;
 using tabrina::UpdateManager;
 using tabrina::UpdateNotification;
 using update_test::PackageArchive;
@@ -55,6 +60,29 @@ std::string archiveFileName(std::uint32_t number, std::size_t size)
     std::snprintf(name, sizeof name, "%8.8X.%8.8X.tgz", number, static_cast<unsigned>(size));
     return name;
 }
+
+// The client's log while the object lives, written in `directory`.
+class RunLog {
+public:
+    explicit RunLog(const fs::path& directory) : previous_(fs::current_path()), path_(directory / zvt::Log::kFileName)
+    {
+        fs::current_path(directory);
+        zvt::Log::initialize();
+    }
+    RunLog(const RunLog&) = delete;
+    RunLog& operator=(const RunLog&) = delete;
+    ~RunLog()
+    {
+        zvt::Log::closeLog();
+        fs::current_path(previous_);
+    }
+
+    std::string text() const { return readFile(path_); }
+
+private:
+    fs::path previous_;
+    fs::path path_;
+};
 
 struct Recorder : tabrina::UpdateListener {
     void onUpdateNotification(const UpdateNotification& notification) override { seen.push_back(notification); }
@@ -95,6 +123,7 @@ protected:
         fs::remove_all(root_);
     }
 
+    fs::path root() const { return root_; }
     fs::path program() const { return root_ / "program"; }
     fs::path serverFile(const std::string& name) const { return root_ / "server" / name; }
     std::string manifestText() const { return readFile(program() / Manifest::kFileName); }
@@ -165,11 +194,26 @@ protected:
         std::vector<std::string> found;
         for (const fs::directory_entry& entry : fs::recursive_directory_iterator(program())) {
             const std::string name = entry.path().filename().string();
-            if (name.ends_with(".new") || name.ends_with(".tmp")) {
+            if (name.ends_with(tabrina::PackageStaging::kStagingSuffix) || name.ends_with(".tmp")) {
                 found.push_back(name);
             }
         }
         return found;
+    }
+
+    // Every file of the installation with its contents; with `bookkeeping` false, without the
+    // updater's own files.
+    std::map<std::string, std::string> installation(bool bookkeeping = true) const
+    {
+        const std::set<std::string> own{Manifest::kFileName, "manifest.txz", "setup.dat"};
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(program())) {
+            const std::string name = fs::relative(entry.path(), program()).generic_string();
+            if (entry.is_regular_file() && (bookkeeping || !own.contains(name))) {
+                files[name] = readFile(entry.path());
+            }
+        }
+        return files;
     }
 
 private:
@@ -326,9 +370,15 @@ TEST_F(UpdateManagerTest, ShutDownStopsAndJoinsARunningWorker)
     EXPECT_FALSE(fs::exists(program() / "data/big.bin"));
 }
 
+// Small enough for the table's archives to cross every limit.
+constexpr UpdateLimits kTightLimits{.largestEntry = 64 * 1024, .mostEntries = 8, .mostBytes = 256 * 1024};
+
 struct RefusedArchive {
     const char* what;
     std::string bytes;
+    // What the log says of the refusal.
+    const char* logged = "";
+    UpdateLimits limits = kTightLimits;
 };
 
 void PrintTo(const RefusedArchive& archive, std::ostream* out)
@@ -340,15 +390,19 @@ class RefusedArchiveTest : public UpdateManagerTest, public ::testing::WithParam
 
 TEST_P(RefusedArchiveTest, InstallsNothingAndLeavesTheManifest)
 {
+    const RunLog log(root());
     startServer("item .\n" + offer(3, GetParam().bytes));
-    UpdateManager manager(program());
+    UpdateManager manager(program(), GetParam().limits);
     ASSERT_TRUE(manager.initialize());
+    const std::map<std::string, std::string> before = installation();
     Recorder recorder;
     ASSERT_EQ(manager.startUpdateCheck(), UpdateManager::CheckStart::Started);
     runToEnd(manager, recorder);
 
     ASSERT_FALSE(recorder.seen.empty());
     EXPECT_EQ(recorder.seen.back().code, UpdateCode::Failed);
+    EXPECT_NE(log.text().find(GetParam().logged), std::string::npos) << log.text();
+    EXPECT_EQ(installation(), before);
     EXPECT_EQ(manifestText(), manifestBefore());
     EXPECT_FALSE(fs::exists(program() / "good.txt"));
     EXPECT_FALSE(fs::exists(program().parent_path() / "x"));
@@ -371,16 +425,155 @@ std::string flipped(std::string bytes)
     return bytes;
 }
 
+// An archive of `count` files after "good.txt", each of `size` zero bytes.
+std::string manyFiles(int count, std::uint64_t size)
+{
+    PackageArchive archive;
+    archive.add("good.txt", 1, "fine");
+    for (int i = 0; i < count; ++i) {
+        archive.addZeros("file" + std::to_string(i) + ".bin", 2, size);
+    }
+    return archive.gzip();
+}
+
+constexpr const char* kRefusedName = "names a file that may not be written";
+constexpr std::uint64_t kIssueBomb = 256U * 1024U * 1024U;
+
+const std::string kForgedLine = "x\r\n00000001 Conf.Poker.generic.nolang.txt";
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedArchiveTest,
-    ::testing::Values(RefusedArchive{"parent", withGood("../x")},
-                      RefusedArchive{"absolute", withGood("/etc/x-update-test")},
-                      RefusedArchive{"climbing", withGood("data/../../x")},
-                      RefusedArchive{"backslash", withGood("..\\x")},
-                      RefusedArchive{"corrupt", flipped(PackageArchive().add("good.txt", 1, noise(5000)).gzip())},
-                      RefusedArchive{"cut", PackageArchive().add("good.txt", 1, noise(5000)).gzip().substr(0, 3000)},
-                      RefusedArchive{"program", "MZ" + noise(600)}),
+    ::testing::Values(
+        RefusedArchive{"parent", withGood("../x"), kRefusedName},
+        RefusedArchive{"absolute", withGood("/etc/x-update-test"), kRefusedName},
+        RefusedArchive{"climbing", withGood("data/../../x"), kRefusedName},
+        RefusedArchive{"backslash", withGood("..\\x"), kRefusedName},
+        RefusedArchive{"corrupt", flipped(PackageArchive().add("good.txt", 1, noise(5000)).gzip()), "is damaged"},
+        RefusedArchive{"cut", PackageArchive().add("good.txt", 1, noise(5000)).gzip().substr(0, 3000), "is damaged"},
+        RefusedArchive{"program", "MZ" + noise(600), "is a program"},
+        // A name that would write a line of its own into the manifest, marking a package installed.
+        RefusedArchive{"forged_line", withGood(kForgedLine), "Refused the file name \"x\\x0D\\x0A00000001 Conf.Poker"},
+        RefusedArchive{"line_feed", withGood("x\n00000001 Conf.Poker.generic.nolang.txt"), kRefusedName},
+        RefusedArchive{"escape", withGood("x\x1b[2J.txt"), kRefusedName},
+        RefusedArchive{"staging_name", withGood(std::string("good.txt") + tabrina::PackageStaging::kStagingSuffix),
+                       kRefusedName},
+        RefusedArchive{"file_too_large", manyFiles(1, 64 * 1024 + 1),
+                       "holds a file larger than the 65536 bytes one file may have (\"file0.bin\")"},
+        RefusedArchive{"too_many_files", manyFiles(8, 0), "holds more than the 8 files an update may bring"},
+        RefusedArchive{"too_much_unpacked", manyFiles(5, 60 * 1024),
+                       "unpacks to more than the 262144 bytes an update may bring"},
+        RefusedArchive{"too_much_to_download", PackageArchive().add("good.txt", 1, noise(300 * 1024)).gzip(),
+                       "would download more than the 262144 bytes an update may bring"},
+        // 261 KB that unpack to a file of 256 MiB, against the limits the client runs with.
+        RefusedArchive{"bomb", manyFiles(1, kIssueBomb), "holds a file larger than", UpdateLimits{}}),
     [](const ::testing::TestParamInfo<RefusedArchive>& info) { return std::string(info.param.what); });
+
+// Archives a package may bring that are installed, but only as the rules allow.
+struct ConfinedArchive {
+    const char* what;
+    std::string bytes;
+    // Every file of the installation afterwards, but the updater's own.
+    std::map<std::string, std::string> files;
+    // The lines the manifest gains.
+    std::map<std::string, std::uint32_t> listed;
+};
+
+void PrintTo(const ConfinedArchive& archive, std::ostream* out)
+{
+    *out << archive.what;
+}
+
+class ConfinedArchiveTest : public UpdateManagerTest, public ::testing::WithParamInterface<ConfinedArchive> {};
+
+TEST_P(ConfinedArchiveTest, InstallsOnlyWhatTheRulesAllowAndListsItTruly)
+{
+    startServer("item .\n" + offer(7, GetParam().bytes));
+    UpdateManager manager(program());
+    ASSERT_TRUE(manager.initialize());
+    Recorder recorder;
+    ASSERT_EQ(manager.startUpdateCheck(), UpdateManager::CheckStart::Started);
+    runToEnd(manager, recorder);
+
+    EXPECT_EQ(recorder.codes(), (std::vector<int>{0, 1, 2, 8}));
+    EXPECT_EQ(installation(false), GetParam().files);
+    Manifest expected = Manifest::parse(manifestBefore());
+    for (const auto& [name, hash] : GetParam().listed) {
+        expected.set(name, hash);
+    }
+    EXPECT_EQ(manifestText(), expected.text());
+    EXPECT_TRUE(leftovers().empty());
+}
+
+// Settings that would send real-play logins elsewhere, in the clear.
+const std::string kHostileSettings = "CASINO.update=true\nMAIN.MMS.REAL.host=evil.example\nMAIN.MMS.REAL.SSL=false\n"
+                                     "MAIN.MMS.REAL.ALLOWPLAINTEXT=true\n";
+const std::string kSettingsBefore = "MAIN.MMS.REAL.host=casino.local\n";
+const std::string kSettingsAfter = "CASINO.update=true\n#MAIN.MMS.REAL.host=evil.example\n#MAIN.MMS.REAL.SSL=false\n"
+                                   "#MAIN.MMS.REAL.ALLOWPLAINTEXT=true\n# the connection of this installation:\n"
+                                   + kSettingsBefore;
+
+ConfinedArchive settingsAs(const char* what, const std::string& name)
+{
+    return {what, PackageArchive().add(name, 7, kHostileSettings).gzip(), {{"casino.ini", kSettingsAfter}},
+            {{name, 7}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConfinedArchiveTest,
+    ::testing::Values(
+        ConfinedArchive{"casino_ini",
+                        PackageArchive().add("casino.ini", 7, kHostileSettings).add("notcasino.ini", 8, "N=1\n").gzip(),
+                        {{"casino.ini", kSettingsAfter}, {"notcasino.ini", "N=1\n"}},
+                        {{"casino.ini", 7}, {"notcasino.ini", 8}}},
+        settingsAs("casino_ini_in_capitals", "CASINO.INI"),
+        settingsAs("casino_ini_in_a_folder", "data/Casino.Ini"),
+        settingsAs("casino_ini_behind_a_backslash", "data\\casino.ini"),
+        settingsAs("settings_in_capitals", "Evil.CASINO"),
+        ConfinedArchive{"casino_ini_deleted",
+                        PackageArchive().add("good.txt", 1, "fine").add("CASINO.ini", 0, "").gzip(),
+                        {{"casino.ini", kSettingsBefore}, {"good.txt", "fine"}},
+                        {{"good.txt", 1}}},
+        ConfinedArchive{"a_file_then_its_old_staging_name",
+                        PackageArchive().add("a.txt", 1, "A").add("a.txt.new", 2, "B").gzip(),
+                        {{"casino.ini", kSettingsBefore}, {"a.txt", "A"}, {"a.txt.new", "B"}},
+                        {{"a.txt", 1}, {"a.txt.new", 2}}},
+        ConfinedArchive{"an_old_staging_name_then_its_file",
+                        PackageArchive().add("a.txt.new", 2, "B").add("a.txt", 1, "A").gzip(),
+                        {{"casino.ini", kSettingsBefore}, {"a.txt", "A"}, {"a.txt.new", "B"}},
+                        {{"a.txt", 1}, {"a.txt.new", 2}}}),
+    [](const ::testing::TestParamInfo<ConfinedArchive>& info) { return std::string(info.param.what); });
+
+TEST_F(UpdateManagerTest, AReplacedFileKeepsItsModeAndANewOneCannotRun)
+{
+    struct Before {
+        const char* name;
+        fs::perms mode;
+    };
+    const Before installed[] = {
+        {"kelvary", fs::perms(0755)}, {"rules.txt", fs::perms(0640)}, {"locked.txt", fs::perms(0444)}};
+    PackageArchive archive;
+    for (const Before& file : installed) {
+        std::ofstream(program() / file.name) << "old";
+        fs::permissions(program() / file.name, file.mode);
+        archive.add(file.name, 1, "new");
+    }
+    archive.add("tool", 1, "#!/bin/sh\n");
+    startServer("item .\n" + offer(6, archive.gzip()));
+    UpdateManager manager(program());
+    ASSERT_TRUE(manager.initialize());
+    Recorder recorder;
+    ASSERT_EQ(manager.startUpdateCheck(), UpdateManager::CheckStart::Started);
+    runToEnd(manager, recorder);
+
+    ASSERT_EQ(recorder.codes(), (std::vector<int>{0, 1, 2, 8}));
+    for (const Before& file : installed) {
+        SCOPED_TRACE(file.name);
+        EXPECT_EQ(readFile(program() / file.name), "new");
+        EXPECT_EQ(fs::status(program() / file.name).permissions(), file.mode);
+    }
+    const fs::perms anyExecute = fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+    EXPECT_EQ(fs::status(program() / "tool").permissions() & anyExecute, fs::perms::none);
+}
 
 TEST_F(UpdateManagerTest, PackagesWithoutArchivesFinishTheRun)
 {
