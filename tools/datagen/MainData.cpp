@@ -43,7 +43,7 @@ void MainData::make(const Studio& studio)
     keys.text("main.mms.disconnected.text", "You have been disconnected from the server.  The game must now restart.");
     keys.value("MAIN.MMS.REAL.host", "127.0.0.1");
     keys.integer("MAIN.MMS.REAL.port", kRemotePort);
-    keys.flag("MAIN.MMS.REAL.SSL", false);
+    keys.flag("MAIN.MMS.REAL.SSL", true);
     main.toolkit().music("Main.SoundManager.defaultMusic", studio.sounds.lobbyMusic);
     MainMenuScreen::packages(studio, main);
     main.store(studio.files);

@@ -111,6 +111,18 @@ bool MMSManager::connectRemote(std::string_view mode)
         port = kDefaultPort;
     }
     ConfigManager::getBool(prefix, "SSL", useTls_);
+    // The login sends the player's name and password over this link: in the clear only when the
+    // configuration allows it explicitly.
+    bool plainTextAllowed = false;
+    ConfigManager::getBool(prefix, "ALLOWPLAINTEXT", plainTextAllowed);
+    if (!useTls_ && !plainTextAllowed)
+        Log::reportFatal("%s(%d) : Real play without SSL is refused: "
+                         "'%s.SSL' is off and '%s.ALLOWPLAINTEXT' is not true.",
+                         kSource, __LINE__, prefix.c_str(), prefix.c_str());
+    if (!useTls_)
+        Log::logMessage("Real play over plain TCP to %s:%d, as '%s.ALLOWPLAINTEXT' allows: "
+                        "the login travels unencrypted.",
+                        host, static_cast<int>(port), prefix.c_str());
     const std::string caFile = configText(prefix, "CAFILE", "");
     lost_ = false;
     int error = 0;

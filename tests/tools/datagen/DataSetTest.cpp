@@ -249,6 +249,21 @@ void expectManifestListsEveryFileAndItsStamp(const GeneratedDirectory& set)
     EXPECT_TRUE(listed.contains("Conf.BlackJack.generic.nolang.txt"));
 }
 
+// Real play carries the player's name and password: the set sends them through TLS and does not
+// allow plain text.
+void expectRealPlayGoesThroughTls(const GeneratedDirectory& set)
+{
+    const WorkingDirectory inside(set.path());
+    zvt::ConfigStore store;
+    store.load("main");
+    bool tls = false;
+    EXPECT_TRUE(store.getBool("MAIN.MMS.REAL", "SSL", tls));
+    EXPECT_TRUE(tls);
+    bool plainText = false;
+    store.getBool("MAIN.MMS.REAL", "ALLOWPLAINTEXT", plainText);
+    EXPECT_FALSE(plainText);
+}
+
 TEST(DatagenSet, ASecondRunWritesTheSameBytes)
 {
     const GeneratedDirectory first;
@@ -271,6 +286,7 @@ TEST(DatagenSet, ReadsBackAsTheClientReadsIt)
     expectTextsPassTheClientsFormatCheck(set);
     expectNoKeyAppearsTwiceInTheWrittenFiles(set);
     expectManifestListsEveryFileAndItsStamp(set);
+    expectRealPlayGoesThroughTls(set);
 }
 
 }  // namespace

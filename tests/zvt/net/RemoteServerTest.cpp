@@ -2,7 +2,10 @@
 // made for the test, and over plain TCP.
 #include "NetFixture.h"
 #include "ScriptedPeer.h"
+#include "ThrowingExit.h"
+#include "WorkingDirectory.h"
 
+#include "Log.h"
 #include "MessageTypes.h"
 
 #include <atomic>
@@ -41,6 +44,9 @@ protected:
                            std::to_string(port) + "\nMAIN.MMS.TEST.SSL=" + (tls ? "true" : "false") + "\n";
         if (trustTestCertificate)
             text += "MAIN.MMS.TEST.CAFILE=" + certificate.certificate + "\n";
+        // Over plain TCP these stand for an installation that allows plain text explicitly.
+        if (!tls)
+            text += "MAIN.MMS.TEST.ALLOWPLAINTEXT=true\n";
         nettest::loadConfiguration(text);
         manager.initialize();
         manager.setPlayMode(zvt::PlayMode::ForReal);
@@ -211,6 +217,54 @@ TEST_F(RemoteServerTest, OverPlainTcpTheStartByteGoesFirstAndOnlyPingRequestsAre
     EXPECT_EQ(nettest::frameType(echoes[1]), mms::MMS_Ping);
     EXPECT_EQ(nettest::frameStatus(echoes[1]), mms::STATUS_ACK);
     manager.disconnect();
+}
+
+// The login would travel in the clear: without TLS the connect is refused before any socket is
+// made, unless the configuration allows plain text explicitly; the log says which.
+TEST_F(RemoteServerTest, PlainTcpIsRefusedUnlessTheConfigurationAllowsItExplicitly)
+{
+    struct Case {
+        const char* allowance;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"", false},
+        {"MAIN.MMS.TEST.ALLOWPLAINTEXT=false\n", false},
+        {"MAIN.MMS.TEST.ALLOWPLAINTEXT=yes\n", false},
+        {"MAIN.MMS.REAL.ALLOWPLAINTEXT=true\n", false},
+        {"MAIN.MMS.TEST.ALLOWPLAINTEXT=true\n", true},
+    };
+    zvt_test::ThrowingExit throwing;
+    zvt::Log::setExitHandler(&throwing);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.allowance);
+        const zvt_test::WorkingDirectory directory;
+        zvt::Log::initialize();
+        std::atomic<bool> reached{false};
+        {
+            auto server = peer(PeerTransport::Plain, [&](ScriptedPeer::Link&) { reached = true; });
+            nettest::loadConfiguration("MAIN.MMS.TEST.host=localhost\nMAIN.MMS.TEST.port=" +
+                                       std::to_string(server->port()) + "\nMAIN.MMS.TEST.SSL=false\n" + c.allowance);
+            manager.setPlayMode(zvt::PlayMode::ForReal);
+            if (c.allowed) {
+                EXPECT_TRUE(manager.connect("TEST"));
+                EXPECT_TRUE(nettest::pumpUntil(manager, [&] { return reached.load(); }));
+                manager.disconnect();
+            } else {
+                EXPECT_THROW(manager.connect("TEST"), zvt_test::FatalReported);
+            }
+        }
+        zvt::Log::closeLog();
+        zvt::ConfigManager::unload("MAIN");
+        const std::string log = directory.read(zvt::Log::kFileName);
+        EXPECT_EQ(reached, c.allowed);
+        EXPECT_EQ(log.find("Real play without SSL is refused: 'MAIN.MMS.TEST.SSL' is off") != std::string::npos,
+                  !c.allowed)
+            << log;
+        EXPECT_EQ(log.find("Real play over plain TCP to localhost") != std::string::npos, c.allowed) << log;
+    }
+    zvt::Log::setExitHandler(nullptr);
+    EXPECT_TRUE(host.boxes.empty());
 }
 
 TEST_F(RemoteServerTest, ARefusedConnectTellsThePlayerAndPostsTheConnectFailedEvent)
