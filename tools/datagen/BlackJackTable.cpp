@@ -269,6 +269,8 @@ Canvas dealerFrame(const TableLayout& t, PointF dealingHand)
     return canvas;
 }
 
+double distance(PointF a, PointF b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
 PointF lerp(PointF a, PointF b, double amount)
 {
     return {a.x + (b.x - a.x) * amount, a.y + (b.y - a.y) * amount};
@@ -456,20 +458,39 @@ std::vector<ChipDenomination> stackDenominations(const SharedArt& art)
     return denominations;
 }
 
-// A chip stack whose one position stands at `spot`: the component is just large enough for
-// the stack, so that it covers nothing around it.
-ChipStackKeys stackAt(const SharedArt& art, PointF spot, int maxHeight)
+// Which way a stack's further denominations go from its spot: either way, or away from a
+// neighbour on the other side (the two bets of a split box).
+enum class Spread { Around, Rightwards, Leftwards };
+
+// A chip stack with a place for every denomination, so that any amount stands as one stack per
+// denomination. The places recede up and to the right, the nearer ones drawn over the farther
+// ones as on a real table; the component is just large enough for them, so that it covers
+// nothing around it.
+ChipStackKeys stackAt(const SharedArt& art, PointF spot, int maxHeight, Spread spread = Spread::Around)
 {
+    constexpr Point kStep{18, -7};
     const Size chip = art.chips.sideSize;
     const int halfWidth = chip.width / 2 + 1;
     const int above = maxHeight + chip.height / 2 + 1;
     const int below = chip.height / 2 + 1;
-    const Rect bounds{static_cast<int>(std::lround(spot.x)) - halfWidth, static_cast<int>(std::lround(spot.y)) - above,
-                      2 * halfWidth, above + below};
+    std::vector<ChipDenomination> denominations = stackDenominations(art);
+    const int places = static_cast<int>(denominations.size());
+    const int home = spread == Spread::Around ? places / 2 : (spread == Spread::Rightwards ? 0 : places - 1);
+    const Point centre{static_cast<int>(std::lround(spot.x)), static_cast<int>(std::lround(spot.y))};
+    const auto place = [&](int index) { return Point{centre.x + (index - home) * kStep.x, centre.y + (index - home) * kStep.y}; };
+    const Point first = place(0);
+    const Point last = place(places - 1);
+    const Rect bounds{first.x - halfWidth, last.y - above, last.x - first.x + 2 * halfWidth, first.y - last.y + above + below};
+    std::vector<Point> positions;
+    for (int index = 0; index < places; ++index) {
+        const Point at = place(index);
+        positions.push_back({at.x - bounds.x, at.y - bounds.y});
+    }
     return {.component = {.bounds = bounds},
-            .denominations = stackDenominations(art),
-            .positions = {{halfWidth, above}},
-            .maxStackHeight = maxHeight};
+            .denominations = std::move(denominations),
+            .positions = std::move(positions),
+            .maxStackHeight = maxHeight,
+            .initPositionIndex = home};
 }
 
 void boxes(const Writer& out)
@@ -483,6 +504,11 @@ void boxes(const Writer& out)
     // The result lies over the hand's cards, so it gets a plate of its own to stay readable.
     TextLook result = styles::goldText(15, Alignment::CenterMiddle);
     result.background = Colour::hex(0x0A2A16);
+    // A split box's two results stand side by side: each is narrower than the gap between the
+    // hands, in a size at which "Dealer Wins" still fits.
+    const Size splitResult{static_cast<int>(distance(t.handCentre(1, 1), t.handCentre(1, 2))) - 4, 22};
+    TextLook splitLook = result;
+    splitLook.font.pointSize = 12;
     const FrameArt sevenFrames = sevens(out.studio.files, out.studio.lettering);
     const FrameArt pointerFrames = IconArt(out.studio.lettering).pointer(out.studio.files, std::string(kDirectory) + "pointer", {28, 34}, 10);
     constexpr int kMaxStack = 60;
@@ -525,15 +551,17 @@ void boxes(const Writer& out)
             const PointF inwards = t.outwards(alpha);
             const PointF paid = slot == 0 ? PointF{chips.x - side.x * 28, chips.y - side.y * 28 - 4}
                                           : PointF{chips.x - inwards.x * 38, chips.y - inwards.y * 38};
-            w.chipStack(Writer::key("bettingChips.playerChips.stack" + bs), stackAt(art, chips, kMaxStack));
-            w.chipStack(Writer::key("bettingChips.playerWinChips.stack" + bs), stackAt(art, paid, kMaxStack));
+            const Spread spread = slot == 0 ? Spread::Around : (slot == 1 ? Spread::Rightwards : Spread::Leftwards);
+            w.chipStack(Writer::key("bettingChips.playerChips.stack" + bs), stackAt(art, chips, kMaxStack, spread));
+            w.chipStack(Writer::key("bettingChips.playerWinChips.stack" + bs), stackAt(art, paid, kMaxStack, spread));
             w.textButton(Writer::key("labels.dollarsBets.dollarsBet" + bs),
                          {.bounds = around({slotSpot.x, slotSpot.y + t.spotRadius + 9}, {slot == 0 ? 70 : 48, 16}),
                           .look = amount});
             const PointF below = t.at(slotAlpha, t.cardRho + 0.5);
             w.textButton(Writer::key("labels.points.points" + bs), {.bounds = around(below, {64, 18}), .look = points});
             w.textButton(Writer::key("labels.resultDisplays.resultDisplay" + bs),
-                         {.bounds = around({hand.x, hand.y - 6}, {176, 22}), .look = result});
+                         {.bounds = around({hand.x, hand.y - 6}, slot == 0 ? Size{176, 22} : splitResult),
+                          .look = slot == 0 ? result : splitLook});
             const PointF pointer = t.at(slotAlpha, t.cardRho - 0.62);
             const Rect pointerAt = around(pointer, pointerFrames.size);
             const std::string position = Writer::key("animations.pointer.positions.position" + bs);
@@ -645,18 +673,25 @@ void labels(const Writer& out, const Rect& controlRow)
                   .look = TextLook{.font = {FontFace::Sans, 20, Weight::Bold}, .colour = Colour::hex(0xFF4A5A),
                                    .shadow = theme::kShadow, .alignment = Alignment::CenterMiddle},
                   .showing = false});
+    // The dealer's total stands left of his first card: below his cards the pointer of a middle
+    // hand would cover it.
+    const Size dealerTotal{64, 18};
+    const PointF hole = t.at(t.dealerAlpha, t.dealerRho);
     w.textButton(Writer::key("labels.dealerPoints"),
-                 {.bounds = around(t.at(0.5, t.dealerRho + 0.5), {64, 18}),
+                 {.bounds = around({hole.x - t.card.width / 2.0 - 8 - dealerTotal.width / 2.0, hole.y - 12}, dealerTotal),
                   .look = TextLook{.font = {FontFace::Sans, 13, Weight::Bold}, .colour = theme::kWhite, .shadow = theme::kShadow,
                                    .background = Colour::hex(0x0A2A16), .alignment = Alignment::CenterMiddle}});
     const TextLook limits = styles::goldText(11, Alignment::LeftMiddle);
     w.textButton(Writer::key("labels.minBet"), {.bounds = {14, 64, 130, 16}, .look = limits});
     w.textButton(Writer::key("labels.maxBet"), {.bounds = {14, 80, 130, 16}, .look = limits});
+    // The deal button fills the right end of the control row; a skin of its own keeps it from
+    // growing to the shared start skin's width, past the screen's edge.
     const SkinColours green = SkinArt::colours(SkinTheme::Green);
+    const Rect deal{controlRow.right() + 6, controlRow.y, kScreenWidth - controlRow.right() - 14, controlRow.height};
+    const std::string dealSkin = std::string(kDirectory) + "deal";
     w.button(Writer::key("buttons.deal"),
-             {.bounds = {controlRow.right() + 6, controlRow.y, kScreenWidth - controlRow.right() - 14, controlRow.height},
-              .text = "Deal", .look = styles::buttonText(green.text, green.textShadow, 17), .tooltip = "Deal the cards"},
-             art.start, out.studio.sounds.click);
+             {.bounds = deal, .text = "Deal", .look = styles::buttonText(green.text, green.textShadow, 17), .tooltip = "Deal the cards"},
+             SkinArt().pushButton(out.studio.files, dealSkin, SkinTheme::Green, deal.size()), out.studio.sounds.click);
     const SkinColours black = SkinArt::colours(SkinTheme::Black);
     w.button(Writer::key("buttons.animateArrows"),
              {.bounds = {8, controlRow.y + 8, art.selectSize.width, art.selectSize.height}, .text = "Pointers",

@@ -646,9 +646,14 @@ void BlackJackRound::finishEntry(const QueueEntry& entry)
         showDealerPoints();
     } else if (entry.kind == EntryKind::RevealHoleCard || entry.kind == EntryKind::PeekHoleCard) {
         showDealerPoints();
+    } else if (entry.kind == EntryKind::DoubleChips) {
+        view_.showStake(entry.place, entry.amount);
     } else if (entry.kind == EntryKind::MoveApart) {
-        showPoints({entry.place.box, TableBoxes::kSplitFirst});
-        showPoints({entry.place.box, TableBoxes::kSplitSecond});
+        view_.showStake({entry.place.box, 0}, 0);
+        for (const std::int32_t slot : {TableBoxes::kSplitFirst, TableBoxes::kSplitSecond}) {
+            view_.showStake({entry.place.box, slot}, entry.amount);
+            showPoints({entry.place.box, slot});
+        }
     } else if (entry.kind == EntryKind::Result && !entry.payoutText.empty()) {
         services_.showMessage(entry.payoutText);
     }

@@ -48,7 +48,12 @@ public:
     void entryDone() { queue_.done(); }
 
     Phase phase() const { return phase_; }
-    bool mayLeave() const { return phase_ == Phase::Betting || phase_ == Phase::Starting || phase_ == Phase::Left; }
+    // No round is open on the server: before the first bets, while betting, or once the server
+    // has closed the settled round and the table waits for the click that clears it.
+    bool mayLeave() const
+    {
+        return phase_ == Phase::Starting || phase_ == Phase::Betting || phase_ == Phase::RoundOver || phase_ == Phase::Left;
+    }
     const TableBoxes& boxes() const { return boxes_; }
     const TableLimits& limits() const { return limits_; }
     std::optional<HandPlace> turn() const { return turn_; }

@@ -296,6 +296,12 @@ std::string TableScreen::resultText(const HandPlace& place) const
     return label.isShowing() ? label.getText() : std::string();
 }
 
+std::string TableScreen::stakeText(const HandPlace& place) const
+{
+    const zvt::Button& label = *boxes_.at(static_cast<std::size_t>(place.box)).hands.at(static_cast<std::size_t>(place.slot)).dollars;
+    return label.isShowing() ? label.getText() : std::string();
+}
+
 std::string TableScreen::pointsText(const HandPlace& place) const
 {
     const zvt::Button& label = *boxes_.at(static_cast<std::size_t>(place.box)).hands.at(static_cast<std::size_t>(place.slot)).points;
@@ -324,17 +330,11 @@ void TableScreen::play(const QueueEntry& entry)
         cards_->revealHoleCard(entry);
         return;
     case EntryKind::MoveApart:
-        for (const std::int32_t slot : {TableBoxes::kSplitFirst, TableBoxes::kSplitSecond}) {
-            setChips(hand({entry.place.box, slot}).chips.get(), entry.amount);
-            setLabel(hand({entry.place.box, slot}).dollars.get(), "");
-        }
-        setChips(hand({entry.place.box, 0}).chips.get(), 0);
-        setLabel(hand({entry.place.box, 0}).dollars.get(), "");
         setLabel(hand({entry.place.box, 0}).points.get(), "");
         cards_->moveApart(entry.place.box);
         return;
     case EntryKind::DoubleChips:
-        setChips(hand(entry.place).chips.get(), entry.amount);
+        // The round shows the doubled stake, as it shows the split ones, once the entry is done.
         break;
     case EntryKind::InsuranceChips:
         setChips(boxes_.at(static_cast<std::size_t>(entry.place.box)).insureChips.get(), entry.amount);
@@ -418,13 +418,17 @@ void TableScreen::showBets(const TableBoxes& boxes)
         BoxWidgets& widgets = boxes_.at(static_cast<std::size_t>(b));
         for (std::int32_t s = 0; s < Box::kSlots; ++s) {
             const HandSlot& slot = box.slots.at(static_cast<std::size_t>(s));
-            const std::int32_t amount = slot.active ? slot.bet : (s == 0 && !box.split ? box.bet : 0);
-            setChips(hand({b, s}).chips.get(), amount);
-            setLabel(hand({b, s}).dollars.get(), amount > 0 ? texts_.dollars(amount) : std::string());
+            showStake({b, s}, slot.active ? slot.bet : (s == 0 && !box.split ? box.bet : 0));
         }
         setChips(widgets.super7Chips.get(), box.super7Bet);
         setLabel(widgets.super7Label.get(), box.super7Bet > 0 ? texts_.dollars(box.super7Bet) : std::string());
     }
+}
+
+void TableScreen::showStake(const HandPlace& place, std::int32_t amount)
+{
+    setChips(hand(place).chips.get(), amount);
+    setLabel(hand(place).dollars.get(), amount > 0 ? texts_.dollars(amount) : std::string());
 }
 
 void TableScreen::showPoints(const HandPlace& place, const std::string& text) { setLabel(hand(place).points.get(), text); }

@@ -59,6 +59,7 @@ public:
     // The action's button in the toolbar on screen, if that toolbar has one.
     const zvt::Component* actionButton(PlayerAction action) const;
     std::string resultText(const HandPlace& place) const;
+    std::string stakeText(const HandPlace& place) const;
     std::string pointsText(const HandPlace& place) const;
     std::string dealerPointsText() const;
 
@@ -66,6 +67,7 @@ public:
     void showBetting(bool open, const std::string& prompt) override;
     void showLimits(const std::string& minimum, const std::string& maximum) override;
     void showBets(const TableBoxes& boxes) override;
+    void showStake(const HandPlace& place, std::int32_t amount) override;
     void showPoints(const HandPlace& place, const std::string& text) override;
     void showDealerPoints(const std::string& text) override;
     void loseBet(const HandPlace& place) override;

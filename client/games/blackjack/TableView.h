@@ -30,6 +30,8 @@ public:
     virtual void showLimits(const std::string& minimum, const std::string& maximum) = 0;
     // Every bet stack and bet label of the boxes.
     virtual void showBets(const TableBoxes& boxes) = 0;
+    // One hand's bet chips and bet label; 0 shows neither.
+    virtual void showStake(const HandPlace& place, std::int32_t amount) = 0;
     virtual void showPoints(const HandPlace& place, const std::string& text) = 0;
     virtual void showDealerPoints(const std::string& text) = 0;
     // The hand's bet chips slide to the dealer and its bet label goes.

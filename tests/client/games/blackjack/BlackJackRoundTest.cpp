@@ -367,6 +367,57 @@ TEST_F(RoundTest, ADoubleTakesOneCardAndPassesTheTurn)
     EXPECT_EQ(view_.toolbar, Toolbar::WithDouble);
 }
 
+// Each hand's bet label and chips follow its stake: a split box shows its two bets, a double
+// the doubled one, on a split hand as on a whole one.
+TEST_F(RoundTest, TheStakesFollowSplitsAndDoubles)
+{
+    dealRound({{0, {card(0, 8), card(1, 8)}}, {1, {card(0, 5), card(0, 6)}}}, kSix);
+    act(PlayerAction::Split);
+    round_.handleMessage(reply(BJCode::Split, 1000, 0, 0, {card(2, 3), card(3, 10)}));
+    EXPECT_EQ(view_.stakes, (std::map<int, std::int32_t>{{0, 0}, {1, 1000}, {2, 1000}}));
+
+    act(PlayerAction::Double);
+    round_.handleMessage(reply(BJCode::Double, 0, 0, 0, {card(2, 9)}));
+    EXPECT_EQ(view_.stakes[1], 2000);
+    act(PlayerAction::Stand);
+    round_.handleMessage(reply(BJCode::Stand, 0, 0, 1));
+    act(PlayerAction::Double);
+    EXPECT_EQ(last().a, 1000);
+    round_.handleMessage(reply(BJCode::Double, 0, 0, 2, {card(1, 10)}));
+    EXPECT_EQ(view_.stakes, (std::map<int, std::int32_t>{{0, 0}, {1, 2000}, {2, 1000}, {10, 2000}}));
+    EXPECT_EQ(services_.totals.back(), 5000);
+}
+
+// The server closes the round with its answer to the end of round: from then on the player may
+// leave without first clicking the felt that clears the table.
+TEST_F(RoundTest, ThePlayerMayLeaveOnceTheServerHasClosedTheRound)
+{
+    openBetting();
+    EXPECT_TRUE(round_.mayLeave());
+    round_.placeChip(0, BetSpot::Main, ChipSide::Add, 1000);
+    round_.deal();
+    EXPECT_FALSE(round_.mayLeave());
+    round_.handleMessage(roundReply(4));
+    round_.handleMessage(reply(BJCode::Hand, 1000, 0, 0, {card(0, 10), card(0, 7)}));
+    round_.handleMessage(reply(BJCode::FinishOpening, 0, 0, 0, {kSix}));
+    EXPECT_FALSE(round_.mayLeave());
+    act(PlayerAction::Stand);
+    round_.handleMessage(reply(BJCode::Stand));
+    round_.handleMessage(reply(BJCode::DealerCards, 0, 0, 0, {card(3, 10)}));
+    round_.handleMessage(reply(BJCode::Lose));
+    EXPECT_EQ(last().code, codeOf(BJCode::EndRound));
+    EXPECT_FALSE(round_.mayLeave());  // settled, not yet closed
+
+    round_.handleMessage(reply(BJCode::EndRound));
+    EXPECT_TRUE(view_.clickToContinue);
+    EXPECT_TRUE(round_.mayLeave());
+    round_.leave();
+    EXPECT_EQ(services_.takeCodes().back(), codeOf(BJCode::EndGame));
+    round_.continueAfterRound();  // a click that comes too late
+    EXPECT_EQ(round_.phase(), Phase::Left);
+    EXPECT_EQ(view_.cleared, 0);
+}
+
 TEST_F(RoundTest, ASecondClickWithinTheDelayIsIgnored)
 {
     dealRound({{0, {card(0, 10), card(0, 7)}}}, kSix);

@@ -133,6 +133,10 @@ public:
     void showBetting(bool open, const std::string&) override { betting = open; }
     void showLimits(const std::string& minimum, const std::string& maximum) override { limits = {minimum, maximum}; }
     void showBets(const blackjack::TableBoxes&) override {}
+    void showStake(const blackjack::HandPlace& place, std::int32_t amount) override
+    {
+        stakes[place.box * 10 + place.slot] = amount;
+    }
     void showPoints(const blackjack::HandPlace& place, const std::string& text) override
     {
         points[place.box * 10 + place.slot] = text;
@@ -157,6 +161,7 @@ public:
     bool betting = false;
     std::pair<std::string, std::string> limits;
     std::map<int, std::string> points;
+    std::map<int, std::int32_t> stakes;  // by box * 10 + slot, as the points
     std::string dealerPoints;
     std::vector<blackjack::HandPlace> lost;
     std::optional<blackjack::Toolbar> toolbar;

@@ -180,6 +180,7 @@ private:
                 const std::string bs = std::to_string(box) + std::to_string(slot);
                 state << "result" << bs << "=" << screen.resultText({box, slot}) << "\n";
                 state << "points" << bs << "=" << screen.pointsText({box, slot}) << "\n";
+                state << "stake" << bs << "=" << screen.stakeText({box, slot}) << "\n";
             }
             state << "bet" << box << "=" << centre(&screen.betSpot(box)) << "\n";
         }

@@ -169,6 +169,8 @@ TEST_F(TableDisplayTest, PlaysAStandingRoundASplitWithADoubleAndAnInsuredRound)
     click("double");
     now = waitFor([](const State& s) { return s.count("turn") != 0 && s.at("turn") == "02" && s.at("stand") != "none"; });
     EXPECT_EQ(now["points01"], "20");
+    EXPECT_EQ(now["stake01"], "10.00");
+    EXPECT_EQ(now["stake02"], "5.00");
     click("stand");
     now = waitForPhase(kRoundOver);
     EXPECT_EQ(now["result01"], "Player Wins");
