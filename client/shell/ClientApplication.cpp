@@ -211,6 +211,11 @@ bool ClientApplication::startFrame()
     if (!frame_)
         return false;
     frame_->setListener(this);
+    // Without these the root shows no box and no tip: every question would be answered 0 unseen.
+    messageBox_ = std::make_unique<zvt::MessageBox>(kMessageBoxPrefix);
+    frame_->root().installMessageBox(*messageBox_);
+    tooltip_ = std::make_unique<zvt::Label>(kTooltipPrefix);
+    frame_->root().installTooltip(*tooltip_);
     // The frame owns the one options dialog; it applies the stored choices at once.
     options_ = std::make_unique<Options>(sounds_.get(), programDirectory_ / OptionsFile::kFileName);
     return true;
@@ -220,6 +225,8 @@ void ClientApplication::stopFrame()
 {
     // Writes "options.dat"; the root keeps a pointer to the dialog, so it goes first.
     options_.reset();
+    tooltip_.reset();
+    messageBox_.reset();
     frame_.reset();
     backEnd_.reset();
 }
@@ -276,6 +283,7 @@ std::int32_t ClientApplication::runMessageBox(std::int32_t kind, std::string_vie
 
 void ClientApplication::restartClient()
 {
+    zvt::Log::keepForNextSession();
     zvt::platform::ProgramLauncher::startDetached(zvt::platform::ProgramLauncher::ownPath(), {});
     exit_.exitOrderly();
 }

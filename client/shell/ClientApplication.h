@@ -17,6 +17,8 @@
 #include "Frame.h"
 #include "FrameListener.h"
 #include "HUDManager.h"
+#include "Label.h"
+#include "MessageBox.h"
 #include "MMSManager.h"
 #include "platform/BackEnd.h"
 #include "platform/SystemClock.h"
@@ -40,6 +42,8 @@ public:
     static constexpr const char* kAudioDeviceKey = "AudioMixer.device";
     static constexpr const char* kDefaultMusic = "Main.SoundManager.defaultMusic";
     static constexpr const char* kFirstModule = "login";
+    static constexpr const char* kMessageBoxPrefix = "zvt.controls.MessageBox";
+    static constexpr const char* kTooltipPrefix = "zvt.controls.tooltip";
     static constexpr const char* kLocalServer = "kelvary";
     // Set to a file name, the client saves its screen there after this much playing time.
     static constexpr const char* kScreenshotVariable = "TABRINA_SCREENSHOT";
@@ -98,6 +102,8 @@ private:
     std::unique_ptr<zvt::ControlSoundBank> controlSounds_;
     std::unique_ptr<zvt::platform::BackEnd> backEnd_;
     std::unique_ptr<zvt::Frame> frame_;
+    std::unique_ptr<zvt::MessageBox> messageBox_;
+    std::unique_ptr<zvt::Label> tooltip_;
     std::unique_ptr<Options> options_;
     std::unique_ptr<zvt::HUDManager> huds_;
     std::unique_ptr<ModuleLoader> loader_;

@@ -404,7 +404,11 @@ void MainMenu::download()
 
 bool MainMenu::startDownload(std::size_t entry)
 {
-    return installer_->startDownload(catalogue_.entries()[entry].package.name);
+    if (installer_->startDownload(catalogue_.entries()[entry].package.name))
+        return true;
+    // With updates off nothing will come: tell the player rather than leave the button dead.
+    host_->runMessageBox(MenuHost::kOkBox, menuText("strings.DownloadUnavailable.text", "This game cannot be downloaded."));
+    return false;
 }
 
 void MainMenu::onNotice(const PackageNotice& notice)

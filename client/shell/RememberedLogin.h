@@ -7,8 +7,10 @@
 namespace tabrina {
 
 // The credentials a player asked the client to remember, in "login.dat" beside the client.
-// The file is readable and writable by its owner alone; the password in it is scrambled only
-// so that it does not show as plain text at a glance, the file's mode is what protects it.
+// What protects them is the file's mode: readable and writable by its owner alone, replaced
+// atomically. The password is XOR-ed with a fixed key only so that it does not show as plain
+// text at a glance; that is not encryption, and anyone who can read the file as the player
+// (the player's programs, root, a copy of the home directory or a backup) can recover it.
 class RememberedLogin {
 public:
     static constexpr const char* kFileName = "login.dat";

@@ -74,6 +74,20 @@ TEST_F(LogTest, EveryLineIsOnDiskWhenLogMessageReturns)
     EXPECT_THAT(logText(), testing::EndsWith("\n" + std::string(Log::kLineBufferSize - 1, 'x') + "\n"));
 }
 
+TEST_F(LogTest, ALogKeptForTheNextSessionSurvivesItsStartAndGetsTheRestOfTheOldSession)
+{
+    Log::initialize();
+    Log::logMessage("lost the server");
+    Log::keepForNextSession();
+    Log::logMessage("shutting down");
+    // The restarted client opens its own log while the old one still writes to the kept one.
+    Log::initialize();
+    Log::logMessage("new session");
+    EXPECT_THAT(directory.read(Log::kPreviousFileName), testing::EndsWith("lost the server\nshutting down\n"));
+    EXPECT_THAT(logText(), testing::EndsWith("new session\n"));
+    EXPECT_THAT(logText(), testing::Not(HasSubstr("lost the server")));
+}
+
 TEST_F(LogTest, NonfatalReportsAreLoggedAndShowNothing)
 {
     Log::initialize();

@@ -427,6 +427,9 @@ void MainMenuScreen::make(const Studio& studio)
     keys.text("MainMenu.strings.Downloading.text", "Downloading... ");
     keys.text("MainMenu.strings.Unpacking.text", "Unpacking... ");
     keys.text("MainMenu.strings.failedDownload", "There was an error while updating...");
+    keys.text("MainMenu.strings.DownloadUnavailable.text",
+              "This game is not installed, and this casino does not download games. "
+              "Please reinstall the casino to get it.");
     keys.format("MainMenu.strings.SavedGame.text", "You have a round of %s in progress (round #%d). It will continue now.",
                 {Kind::Text, Kind::Integer});
     keys.format("MainMenu.strings.DownloadSavedGame.text",

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <optional>
 
 namespace zvt {
@@ -54,6 +55,19 @@ bool Log::initialize()
         logStream = stdout;
     }
     return true;
+}
+
+void Log::keepForNextSession()
+{
+    if (!logFile) {
+        return;
+    }
+    std::fflush(logStream);
+    std::error_code error;
+    std::filesystem::rename(kFileName, kPreviousFileName, error);
+    if (error) {
+        reportNonfatal("%s(%d) : Couldn't keep logfile %s as %s", kSourceName, __LINE__, kFileName, kPreviousFileName);
+    }
 }
 
 void Log::closeLog()

@@ -17,10 +17,15 @@ public:
     static constexpr std::size_t kLineBufferSize = 4096;
     static constexpr std::size_t kErrorBufferSize = 8192;
     static constexpr const char* kFileName = "LogFile.txt";
+    // The log of a session that restarted the client, kept beside the new session's log.
+    static constexpr const char* kPreviousFileName = "LogFile.previous.txt";
 
     // Opens the log, replacing an old file; falls back to standard output. Always true.
     static bool initialize();
     static void closeLog();
+    // Moves the open log aside to kPreviousFileName before a restart, so the new session's log
+    // does not replace the lines that say why; the rest of this session is still written there.
+    static void keepForNextSession();
 
     // Writes one line (cut to the line buffer) and flushes it, so the log survives a crash.
     // Without an open log it does nothing.

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
@@ -25,7 +26,7 @@ constexpr const char* kSource = "zvt/src/MMSManager";
 constexpr const char* kLocalServerArgument = "-";
 constexpr std::int32_t kTimeoutTimerId = 0;
 constexpr std::int32_t kStartTick = -1;
-constexpr std::uint32_t kDisconnectWakeMs = 1000;
+constexpr std::uint32_t kDisconnectWakeMs = 100;
 // After a frame, how long to wait for the reader's next length before leaving it to the next
 // pump: frames that arrive together are handled together.
 constexpr std::uint32_t kNextLengthWaitMs = 1;
@@ -512,7 +513,13 @@ void MMSManager::disconnect()
         platform::FrameLengthChannel& lengths = local_->lengths();
         // Called from a listener, the frame being dispatched is read already: let the reader go on.
         lengths.complete();
+        const auto deadline = std::chrono::steady_clock::now() + platform::LocalServerProcess::kEndGrace;
         while (!lengths.ended()) {
+            if (std::chrono::steady_clock::now() >= deadline) {
+                Log::logMessage("The local server did not end after the logout; ending it.\n");
+                local_->kill();
+                break;
+            }
             lengths.waitForActivity(kDisconnectWakeMs);
             if (const std::optional<std::int32_t> length = lengths.take()) {
                 discardFrame(*length);

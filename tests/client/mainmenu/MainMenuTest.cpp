@@ -175,6 +175,12 @@ TEST_F(MenuTest, ADoubleClickPlaysAnInstalledGameAndDownloadsAMissingOneOnlyWhen
     click("Craps", zvt::DOUBLE_CLICK);
     EXPECT_EQ(packages->started, (std::vector<std::string>{"Craps"}));
     EXPECT_TRUE(shown.isOffered(shown.downloadButton())) << "not queued: the download stays on offer";
+    // The player is told why nothing happens, from the double click and from the button alike.
+    ASSERT_EQ(menuHost->boxes.size(), 1u);
+    EXPECT_EQ(menuHost->boxes[0].kind, tabrina::MenuHost::kOkBox);
+    EXPECT_NE(menuHost->boxes[0].text.find("does not download games"), std::string::npos) << menuHost->boxes[0].text;
+    clickControl(shown.downloadButton());
+    EXPECT_EQ(menuHost->boxes.size(), 2u);
     packages->refuseDownloads = false;
     click("Sicbo", zvt::DOUBLE_CLICK);
     EXPECT_TRUE(shown.isOffered(shown.progressBar()));

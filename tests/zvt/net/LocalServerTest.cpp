@@ -3,6 +3,7 @@
 #include "NetFixture.h"
 
 #include "MessageTypes.h"
+#include "platform/LocalServerProcess.h"
 
 #include <csignal>
 #include <filesystem>
@@ -22,6 +23,7 @@ protected:
         : timers(clock), manager(host, timers, std::move(program))
     {
         nettest::loadConfiguration("MAIN.MMS.SERVERTIMEOUT=1000\n");
+        manager.initialize();
     }
     ~LocalServerTest() override { zvt::ConfigManager::unload("MAIN"); }
 
@@ -145,6 +147,8 @@ TEST_F(LocalServerTest, AServerThatEndsLeavesTheConnectionUntilTheNextSendWhichR
 
 TEST_F(LocalServerTest, NoServerTimeOutInForFunPlay)
 {
+    // Five seconds of play below pass the configured time-out five times over.
+    ASSERT_EQ(manager.serverTimeout(), 1000);
     ASSERT_TRUE(manager.connect("FUN"));
     manager.send(mms::MMSOutgoingMessage(mms::VEXO_GameSpecific, mms::STATUS_REQUEST), zvt::ExpectReply::Yes);
     for (int i = 0; i < 100; ++i) {
@@ -203,6 +207,19 @@ TEST_F(ScriptServerTest, AnOversizedLengthIsALostConnectionAndNothingMoreIsDeliv
     manager.pumpEvents();
     EXPECT_TRUE(log.empty());
     EXPECT_EQ(host.boxes.size(), 1u);
+}
+
+TEST_F(ScriptServerTest, AServerThatDoesNotEndAfterTheLogoutIsEndedAfterTheGracePeriod)
+{
+    // Neither reads its input nor closes its output: only a kill ends it.
+    writeScript("exec sleep 60");
+    ASSERT_TRUE(manager.connect("FUN"));
+    const auto start = std::chrono::steady_clock::now();
+    manager.disconnect();
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(manager.isConnected());
+    EXPECT_GE(took, zvt::platform::LocalServerProcess::kEndGrace);
+    EXPECT_LT(took, zvt::platform::LocalServerProcess::kEndGrace + std::chrono::seconds(2));
 }
 
 TEST_F(ScriptServerTest, ServerPingRequestsAreAnsweredWithStatusOneBeforeListenersSeeThem)

@@ -113,11 +113,32 @@ LocalServerProcess::LocalServerProcess(pid_t pid, int toServer, int fromServer)
 
 LocalServerProcess::~LocalServerProcess()
 {
-    // Closing the server's input ends it; the reader then sees the end of its output.
+    // Closing the server's input ends it; the reader then sees the end of its output. A server
+    // stuck elsewhere must not hold the client's window, so it gets a grace period and no more.
     closeToServer();
     lengths_.shut();
+    if (!readerEndsWithin(kEndGrace))
+        kill();
     join();
     closeFd(fromServer_);
+}
+
+bool LocalServerProcess::readerEndsWithin(std::chrono::milliseconds grace)
+{
+    const auto deadline = std::chrono::steady_clock::now() + grace;
+    while (!lengths_.ended()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0)
+            return false;
+        lengths_.waitForActivity(static_cast<std::uint32_t>(left.count()));
+    }
+    return true;
+}
+
+void LocalServerProcess::kill()
+{
+    if (!reaped_)
+        ::kill(pid_, SIGKILL);
 }
 
 void LocalServerProcess::closeToServer()

@@ -3,6 +3,7 @@
 #include "platform/ByteStream.h"
 #include "platform/FrameLengthChannel.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -25,15 +26,22 @@ public:
     IoResult read(std::uint8_t* buffer, std::size_t size) override;
     IoResult write(const std::uint8_t* data, std::size_t size) override;
 
+    // How long the server may take to end once its input is closed; past it, it is killed.
+    static constexpr std::chrono::milliseconds kEndGrace{3000};
+
     FrameLengthChannel& lengths() { return lengths_; }
     // Waits for the reader to end (the server closed its output) and reaps the process.
     void join();
+    // Ends a server that does not end by itself; its output then closes and the reader ends.
+    void kill();
     pid_t pid() const { return pid_; }
 
 private:
     LocalServerProcess(pid_t pid, int toServer, int fromServer);
     void readLengths();
     void closeToServer();
+    // Lengths still announced are dropped, so a server writing as it ends is not held up.
+    bool readerEndsWithin(std::chrono::milliseconds grace);
 
     pid_t pid_;
     int toServer_;
