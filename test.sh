@@ -2,6 +2,9 @@
 # Installs what is missing, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer,
 # runs the fuzzers briefly on their kept corpora and then every test with CTest.
 #   FUZZ_SECONDS=N ./test.sh   runs each fuzzer N seconds (default 10; 0 skips them)
+#   ./test.sh -L display       passes its arguments on to CTest (here: only the display tests)
+#   UPDATE_REFERENCES=1 FUZZ_SECONDS=0 ./test.sh -L display
+#                              makes what the screens show now their new reference pictures
 set -euo pipefail
 cd "$(dirname "$0")"
 root="$(pwd)"
@@ -44,5 +47,8 @@ done
 
 # Allocations kept by system libraries that SDL loads are not ours to fix.
 export LSAN_OPTIONS="suppressions=$root/tests/lsan.supp:print_suppressions=0"
+# Programs on the test display draw in software: SDL's accelerated path loads Mesa's GL driver,
+# whose allocations leak detection cannot trace to it (it is built without frame pointers).
+export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 
-ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600
+ctest --test-dir build/asan --output-on-failure -j "$jobs" --timeout 600 "$@"
