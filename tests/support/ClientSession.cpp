@@ -24,7 +24,8 @@ constexpr const char* kServer = "kelvary";
 constexpr const char* kCasinoIni = "casino.ini";
 constexpr const char* kErrorOutput = "stderr.txt";
 // What a run leaves behind that the copy must not inherit.
-constexpr std::string_view kNotCopied[] = {"LogFile.txt", "LogFile.previous.txt", "options.dat", "login.dat", "casino.ini"};
+constexpr std::string_view kNotCopied[] = {"LogFile.txt", "LogFile.previous.txt", "options.dat", "login.dat",
+                                           "bjparam.dat", "casino.ini", "stderr.txt"};
 
 std::string readFile(const std::filesystem::path& path)
 {

@@ -43,8 +43,7 @@ protected:
         client_.emplace((std::filesystem::path(CASINO_RUNTIME_DIR) / "blackjack_table_client").string(),
                         std::vector<std::string>{},
                         testing_support::ChildProcess::Options{{{"BJ_CONTROL_DIR", directory_.string()},
-                                                                {"BJ_SHOES", shoes},
-                                                                {"ASAN_OPTIONS", "detect_leaks=0"}},
+                                                                {"BJ_SHOES", shoes}},
                                                                ""});
     }
 
