@@ -1,4 +1,5 @@
 #include "FrameClient.h"
+#include "MemoryInput.h"
 
 #include "DataInputStream.h"
 #include "MMSException.h"
@@ -32,23 +33,6 @@ void appendInt(std::vector<unsigned char>& bytes, std::int32_t value)
     for (int shift = 24; shift >= 0; shift -= 8)
         bytes.push_back(static_cast<unsigned char>(bits >> shift));
 }
-
-// A whole frame already in memory, read through the library's own frame reader.
-class MemoryInput : public mms::InputStream {
-public:
-    explicit MemoryInput(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
-    std::size_t read(std::uint8_t* buffer, std::size_t size) override
-    {
-        const std::size_t count = std::min(size, bytes_.size() - at_);
-        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), count, buffer);
-        at_ += count;
-        return count;
-    }
-
-private:
-    const std::vector<unsigned char>& bytes_;
-    std::size_t at_ = 0;
-};
 
 }  // namespace
 
@@ -84,7 +68,7 @@ std::optional<mms::MMSIncomingMessage> FrameClient::receive(std::chrono::millise
     if (rest.size() != static_cast<std::size_t>(length) - 4)
         return std::nullopt;
     frame.insert(frame.end(), rest.begin(), rest.end());
-    MemoryInput input(frame);
+    testing_support::MemoryInput input(frame);
     mms::DataInputStream in(input);
     return mms::MMSIncomingMessage::readFrom(in);
 }

@@ -1,6 +1,7 @@
 // Kelvary's log is buffered: whatever ends the process, the log still holds the lines of the
 // last message it handled.
 #include "FrameClient.h"
+#include "ServerLogFile.h"
 #include "MessageTypes.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,9 @@
 using namespace std::chrono_literals;
 using testing_support::FrameClient;
 using testing_support::rawFrame;
+using spine::logPath;
+using spine::readFile;
+using spine::withLog;
 
 namespace {
 
@@ -34,27 +38,6 @@ std::vector<unsigned char> deposits(std::int32_t count)
         bytes.insert(bytes.end(), frame.begin(), frame.end());
     }
     return bytes;
-}
-
-std::string logPath()
-{
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "kelvary-log-" + test->name() + ".log";
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-FrameClient::Options withLog()
-{
-    FrameClient::Options options;
-    options.stderrPath = logPath();
-    return options;
 }
 
 bool holdsDeposit(const std::string& log, std::int32_t amount)

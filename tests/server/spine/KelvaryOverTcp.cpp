@@ -1,4 +1,5 @@
 #include "KelvaryOverTcp.h"
+#include "MemoryInput.h"
 
 #include "DataInputStream.h"
 #include "MessageTypes.h"
@@ -55,22 +56,6 @@ int connectTo(int port)
     }
     return fd;
 }
-
-class MemoryInput : public mms::InputStream {
-public:
-    explicit MemoryInput(const std::vector<unsigned char>& bytes) : bytes_(bytes) {}
-    std::size_t read(std::uint8_t* buffer, std::size_t size) override
-    {
-        const std::size_t count = std::min(size, bytes_.size() - at_);
-        std::copy_n(bytes_.begin() + static_cast<std::ptrdiff_t>(at_), count, buffer);
-        at_ += count;
-        return count;
-    }
-
-private:
-    const std::vector<unsigned char>& bytes_;
-    std::size_t at_ = 0;
-};
 
 }  // namespace
 
@@ -146,7 +131,7 @@ std::optional<mms::MMSIncomingMessage> KelvaryOverTcp::receive(std::chrono::mill
     if (rest.size() != static_cast<std::size_t>(length) - 4)
         return std::nullopt;
     frame.insert(frame.end(), rest.begin(), rest.end());
-    MemoryInput input(frame);
+    testing_support::MemoryInput input(frame);
     mms::DataInputStream in(input);
     return mms::MMSIncomingMessage::readFrom(in);
 }

@@ -1,5 +1,6 @@
 // Kelvary over its standard input and output, as the client starts it.
 #include "FrameClient.h"
+#include "ServerLogFile.h"
 #include "MessageTypes.h"
 
 #include <gtest/gtest.h>
@@ -11,30 +12,12 @@
 using namespace std::chrono_literals;
 using testing_support::ChildProcess;
 using testing_support::FrameClient;
+using spine::logPath;
+using spine::readFile;
+using spine::withLog;
 using testing_support::rawFrame;
 
 namespace {
-
-std::string logPath()
-{
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "kelvary-" + test->name() + ".log";
-}
-
-std::string readFile(const std::string& path)
-{
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-FrameClient::Options withLog()
-{
-    FrameClient::Options options;
-    options.stderrPath = logPath();
-    return options;
-}
 
 }  // namespace
 
