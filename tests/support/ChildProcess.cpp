@@ -1,5 +1,7 @@
 #include "ChildProcess.h"
 
+#include "FrameReading.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -18,12 +20,6 @@ namespace testing_support {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-int remainingMs(Clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    return left > 0 ? static_cast<int>(left) : 0;
-}
 
 }  // namespace
 
@@ -99,21 +95,7 @@ bool ChildProcess::write(const std::vector<unsigned char>& bytes)
 
 std::vector<unsigned char> ChildProcess::read(std::size_t size, std::chrono::milliseconds timeout)
 {
-    std::vector<unsigned char> bytes;
-    const auto deadline = Clock::now() + timeout;
-    while (bytes.size() < size) {
-        pollfd waiting{stdout_, POLLIN, 0};
-        if (::poll(&waiting, 1, remainingMs(deadline)) <= 0)
-            break;
-        unsigned char buffer[65536];
-        const ssize_t got = ::read(stdout_, buffer, std::min(sizeof buffer, size - bytes.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    return bytes;
+    return readWithin(stdout_, size, timeout);
 }
 
 bool ChildProcess::silentFor(std::chrono::milliseconds timeout)

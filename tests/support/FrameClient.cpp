@@ -1,5 +1,5 @@
 #include "FrameClient.h"
-#include "MemoryInput.h"
+#include "FrameReading.h"
 
 #include "DataInputStream.h"
 #include "MMSException.h"
@@ -19,12 +19,6 @@ ChildProcess::Options childOptions(const FrameClient::Options& options)
     if (options.seed)
         child.environment.emplace_back("KELVARY_SEED", std::to_string(*options.seed));
     return child;
-}
-
-std::int32_t bigEndian(const std::vector<unsigned char>& bytes, std::size_t at)
-{
-    return static_cast<std::int32_t>((std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) |
-                                     (std::uint32_t{bytes[at + 2]} << 8) | std::uint32_t{bytes[at + 3]});
 }
 
 void appendInt(std::vector<unsigned char>& bytes, std::int32_t value)
@@ -58,19 +52,7 @@ void FrameClient::sendRaw(const std::vector<unsigned char>& bytes)
 
 std::optional<mms::MMSIncomingMessage> FrameClient::receive(std::chrono::milliseconds timeout)
 {
-    std::vector<unsigned char> frame = process_.read(4, timeout);
-    if (frame.size() < 4)
-        return std::nullopt;
-    const std::int32_t length = bigEndian(frame, 0);
-    if (length < mms::MIN_FRAME_LENGTH || length > mms::MAX_FRAME_LENGTH)
-        throw std::runtime_error("bad frame length " + std::to_string(length));
-    const auto rest = process_.read(static_cast<std::size_t>(length) - 4, timeout);
-    if (rest.size() != static_cast<std::size_t>(length) - 4)
-        return std::nullopt;
-    frame.insert(frame.end(), rest.begin(), rest.end());
-    testing_support::MemoryInput input(frame);
-    mms::DataInputStream in(input);
-    return mms::MMSIncomingMessage::readFrom(in);
+    return receiveFrame([&](std::size_t size) { return process_.read(size, timeout); });
 }
 
 mms::MMSIncomingMessage FrameClient::request(const mms::MMSOutgoingMessage& request, std::int32_t replyType,

@@ -1,5 +1,5 @@
 #include "KelvaryOverTcp.h"
-#include "MemoryInput.h"
+#include "FrameReading.h"
 
 #include "DataInputStream.h"
 #include "MessageTypes.h"
@@ -100,40 +100,12 @@ void KelvaryOverTcp::send(const std::vector<unsigned char>& bytes)
 
 std::vector<unsigned char> KelvaryOverTcp::read(std::size_t size, std::chrono::milliseconds timeout)
 {
-    std::vector<unsigned char> bytes;
-    const auto deadline = Clock::now() + timeout;
-    while (bytes.size() < size) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-        pollfd waiting{socket_, POLLIN, 0};
-        if (left <= 0 || ::poll(&waiting, 1, static_cast<int>(left)) <= 0)
-            break;
-        unsigned char buffer[65536];
-        const ssize_t got = ::read(socket_, buffer, std::min(sizeof buffer, size - bytes.size()));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        bytes.insert(bytes.end(), buffer, buffer + got);
-    }
-    return bytes;
+    return testing_support::readWithin(socket_, size, timeout);
 }
 
 std::optional<mms::MMSIncomingMessage> KelvaryOverTcp::receive(std::chrono::milliseconds timeout)
 {
-    std::vector<unsigned char> frame = read(4, timeout);
-    if (frame.size() < 4)
-        return std::nullopt;
-    const auto length = static_cast<std::int32_t>((std::uint32_t{frame[0]} << 24) | (std::uint32_t{frame[1]} << 16) |
-                                                  (std::uint32_t{frame[2]} << 8) | std::uint32_t{frame[3]});
-    if (length < mms::MIN_FRAME_LENGTH || length > mms::MAX_FRAME_LENGTH)
-        throw std::runtime_error("bad frame length " + std::to_string(length));
-    const auto rest = read(static_cast<std::size_t>(length) - 4, timeout);
-    if (rest.size() != static_cast<std::size_t>(length) - 4)
-        return std::nullopt;
-    frame.insert(frame.end(), rest.begin(), rest.end());
-    testing_support::MemoryInput input(frame);
-    mms::DataInputStream in(input);
-    return mms::MMSIncomingMessage::readFrom(in);
+    return testing_support::receiveFrame([&](std::size_t size) { return read(size, timeout); });
 }
 
 }  // namespace kelvary_spine
