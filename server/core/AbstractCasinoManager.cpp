@@ -6,7 +6,8 @@
 #include "SaturatingMoney.h"
 #include "ServerLog.h"
 
-#include <algorithm>
+#include <limits>
+#include <string>
 
 namespace kelvary {
 
@@ -71,6 +72,18 @@ void AbstractCasinoManager::ensureAffordable(std::int64_t amount)
         throw WrongAmountException();
 }
 
+void AbstractCasinoManager::requireRoomFor(std::int64_t largestReturn, std::string_view refusal,
+                                           std::int64_t stake) const
+{
+    if (balanceAfterStake(stake) + largestReturn > std::numeric_limits<std::int32_t>::max())
+        throw WrongAmountException(std::string(refusal));
+}
+
+std::int64_t AbstractCasinoManager::balanceAfterStake(std::int64_t stake) const
+{
+    return std::int64_t{balanceTotal()} + (canAfford(stake) ? 0 : TOP_UP_AMOUNT) - stake;
+}
+
 void AbstractCasinoManager::topUpFor(std::int64_t amount)
 {
     // A top-up that would still leave the amount unaffordable credits nothing: the request is
@@ -115,16 +128,7 @@ void AbstractCasinoManager::setTableSettings(std::int16_t gameType, std::int16_t
 void AbstractCasinoManager::stackDeck(std::vector<std::uint8_t> codes)
 {
     mms::ServerLog::log("In Casino Manager = stackDeck is here " + mms::escapePart(codes));
-    stackedDeck_ = std::move(codes);
-}
-
-void AbstractCasinoManager::applyStackedDeck(std::vector<std::uint8_t>& shoe)
-{
-    if (!stackedDeck_)
-        return;
-    const std::size_t count = std::min(stackedDeck_->size(), shoe.size());
-    std::copy_n(stackedDeck_->begin(), count, shoe.begin());
-    stackedDeck_.reset();
+    stackedDeck_.stack(std::move(codes));
 }
 
 void AbstractCasinoManager::startJackpot(std::int32_t startAmount)

@@ -6,8 +6,8 @@
 // message side derived from AbstractMMSServer (see there), a rules side derived from this class
 // and a resources class derived from GameResources. The message side owns its rules side and
 // makes it with (*this as the listener, context.account, context.gameNumber). One line in the
-// game table (GameTable.cpp) with createGame<YourMMSServer, YourGameResources> makes the
-// dispatcher start it on the game's first code.
+// game table (server/casino/GameTable.cpp) with createGame<YourMMSServer, YourGameResources>
+// makes the dispatcher start it on the game's first code.
 //
 // Money goes only through the operations below, so that every booking reaches the player as a
 // balance message and no amount wraps. An operation that throws has changed nothing.
@@ -16,11 +16,12 @@
 #include "CasinoAccount.h"
 #include "CasinoServerListener.h"
 #include "Jackpot.h"
+#include "StackedDeck.h"
 
 #include <chrono>
 #include <cstdint>
 #include <memory>
-#include <optional>
+#include <string_view>
 #include <vector>
 
 namespace kelvary {
@@ -32,6 +33,8 @@ public:
     static constexpr std::int32_t DEFAULT_MIN_BET = 500;
     static constexpr std::int32_t DEFAULT_MAX_BET = 20000;
     static constexpr std::chrono::seconds JACKPOT_PERIOD{5};
+    // How a stake is refused when its largest return would not fit the balance.
+    static constexpr std::string_view NO_ROOM_TEXT = "The balance could not hold the largest return of this bet";
 
     // Starts with one limit entry, MIN 500 and MAX 20000, that a game may replace or extend.
     AbstractCasinoManager(CasinoServerListener& listener, CasinoAccount& account, std::int16_t gameNumber);
@@ -87,13 +90,25 @@ public:
     // Keeps codes (cards or dice) to lay over the start of the next shoe, once.
     void stackDeck(std::vector<std::uint8_t> codes);
     // Lays a pending stacked deck over the first entries of `shoe` and drops it.
-    void applyStackedDeck(std::vector<std::uint8_t>& shoe);
+    void applyStackedDeck(std::vector<std::uint8_t>& shoe) { stackedDeck_.layOver(shoe); }
 
     // --- progressive jackpot ---
     void startJackpot(std::int32_t startAmount);
     std::int32_t jackpotAmount() const { return jackpot_ ? jackpot_->amount() : 0; }
     void addToJackpot(std::int32_t amount);
     void stopJackpot();
+
+protected:
+    // Refuses (WrongAmountException with `refusal`) a stake whose largest return the balance
+    // could not hold, before any of its money moves: the balance once `stake` is taken (see
+    // balanceAfterStake), plus `largestReturn`, must stay within the 32-bit range. Without a
+    // stake the return is counted on the whole balance.
+    void requireRoomFor(std::int64_t largestReturn, std::string_view refusal = NO_ROOM_TEXT,
+                        std::int64_t stake = 0) const;
+    // The balance once `stake` is taken, after the top-up that taking it would bring; negative
+    // when even that cannot cover it.
+    std::int64_t balanceAfterStake(std::int64_t stake) const;
+    StackedDeck& stackedDeck() { return stackedDeck_; }
 
 private:
     void topUpFor(std::int64_t amount);
@@ -106,7 +121,7 @@ private:
     std::vector<Bet> limits_;
     std::int32_t roundStake_ = 0;
     std::int32_t sideStake_ = 0;
-    std::optional<std::vector<std::uint8_t>> stackedDeck_;
+    StackedDeck stackedDeck_;
     std::unique_ptr<Jackpot> jackpot_;
 };
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace kelvary {
 
@@ -85,6 +86,32 @@ void AbstractMMSServer::limitBetParts(const mms::MMSIncomingMessage& message, st
     const std::int32_t bets = message.getPartCount() - 1;
     if (bets > spots)
         throw MessageNAKException(std::to_string(bets) + " bets on a layout of " + std::to_string(spots) + " spots");
+}
+
+const mms::Bytes& AbstractMMSServer::stackedCodes(const mms::MMSIncomingMessage& message)
+{
+    constexpr std::size_t CODES_PART = 1;
+    const std::vector<mms::Bytes>& parts = message.parts();
+    if (parts.size() <= CODES_PART)
+        throw MessageNAKException("A stacked deck without cards");
+    return parts[CODES_PART];
+}
+
+bool AbstractMMSServer::inPhase(std::initializer_list<std::int32_t> phases) const
+{
+    return std::find(phases.begin(), phases.end(), step_) != phases.end();
+}
+
+void AbstractMMSServer::requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const
+{
+    if (!inPhase(phases))
+        throw MessageNAKException("Request " + std::to_string(code) + " in phase " + std::to_string(step_));
+}
+
+void AbstractMMSServer::requirePhase(std::initializer_list<std::int32_t> phases, std::string_view refusal) const
+{
+    if (!inPhase(phases))
+        throw MessageNAKException(std::string(refusal) + std::to_string(step_));
 }
 
 }  // namespace kelvary

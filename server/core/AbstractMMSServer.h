@@ -9,7 +9,7 @@
 //      CMakeLists.txt that calls kelvary_game_library(kelvary_game_<game> <sources>).
 //   2. XMMSServer has a constructor XMMSServer(const ModuleContext&) and owns its manager, made
 //      with (*this, context.account, context.gameNumber); casinoManager() returns it.
-//   3. One line in the game table (server/core/GameTable.cpp):
+//   3. One line in the game table (server/casino/GameTable.cpp):
 //        {number, "Name", firstCode, lastCode, &createGame<XMMSServer, XGameResources>}
 // The dispatcher then makes the module on the game's first code, hands it every request of the
 // game's code range through handleGameSpecific and refuses the request with sendNAK when that
@@ -24,11 +24,16 @@
 #include "ModuleContext.h"
 
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 namespace kelvary {
 
 class AbstractMMSServer : public CasinoServerAdapter {
 public:
+    // The step before the game's start and after its end.
+    static constexpr std::int32_t NO_PHASE = -1;
+
     explicit AbstractMMSServer(const ModuleContext& context);
     ~AbstractMMSServer() override = default;
 
@@ -58,10 +63,20 @@ protected:
     // than the game has spots. Its reply has a part per bet; past this bound it could outgrow
     // the largest frame, and be refused only after the money had moved.
     static void limitBetParts(const mms::MMSIncomingMessage& message, std::int32_t spots);
+    // The codes of a stacked-deck request, its second part; MessageNAKException without one.
+    static const mms::Bytes& stackedCodes(const mms::MMSIncomingMessage& message);
 
-    // For the game's own use: its round and its step within the round.
+    // Whether the step is one of `phases`.
+    bool inPhase(std::initializer_list<std::int32_t> phases) const;
+    // Refuses (MessageNAKException) request `code` unless the step is one of `phases`.
+    void requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const;
+    // The same, refused with the game's own text followed by the step.
+    void requirePhase(std::initializer_list<std::int32_t> phases, std::string_view refusal) const;
+
+    // For the game's own use: its round and its step within the round, mostly the code of the
+    // last request that moved the round on.
     std::int32_t round_ = 0;
-    std::int32_t step_ = -1;
+    std::int32_t step_ = NO_PHASE;
 
 private:
     std::int16_t gameNumber_;

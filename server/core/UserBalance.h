@@ -12,6 +12,10 @@ enum class Commit { No, Yes };
 // pot up to its committed value before they count as winnings.
 class UserBalance {
 public:
+    // Deposits through the bank stop at this balance, which leaves room below the 32-bit limit
+    // for the largest win any game pays.
+    static constexpr std::int32_t BANK_BALANCE_CEILING = 1'000'000'000;
+
     // Sets both pots and commits. Throws NegativeAmountException for a negative pot or a total
     // beyond the 32-bit range.
     void set(std::int32_t depositPot, std::int32_t winningsPot);

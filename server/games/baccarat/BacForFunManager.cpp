@@ -4,9 +4,9 @@
 #include "SaturatingMoney.h"
 #include "ServerLog.h"
 #include "Shuffler.h"
+#include "StackedDeck.h"
 
 #include <algorithm>
-#include <limits>
 #include <numeric>
 
 namespace kelvary {
@@ -57,10 +57,10 @@ void BacForFunManager::takeStakes(const Amounts& stakes)
     if (taken[PLAYER] > 0 && taken[BANKER] > 0)
         taken[TIE] = 0;
     const std::int64_t sum = std::accumulate(taken.begin(), taken.end(), std::int64_t{0});
-    // The coup's best outcome must still fit in the balance once the stakes are gone.
-    const std::int64_t afterTopUp = balanceTotal() + (canAfford(sum) ? 0 : TOP_UP_AMOUNT);
-    if (sum > afterTopUp || afterTopUp - sum + largestPayment(taken) > std::numeric_limits<std::int32_t>::max())
+    if (balanceAfterStake(sum) < 0)
         throw WrongAmountException();
+    // The coup's best outcome must still fit in the balance once the stakes are gone.
+    requireRoomFor(largestPayment(taken), WrongAmountException().what(), sum);
     withdraw(static_cast<std::int32_t>(sum));
     stakes_ = taken;
 }
@@ -75,12 +75,7 @@ std::int64_t BacForFunManager::largestPayment(const Amounts& stakes) const
 
 void BacForFunManager::stackShoe(std::vector<std::uint8_t> codes)
 {
-    if (codes.size() > SHOE_SIZE)
-        throw MessageNAKException("A stacked deck longer than the shoe");
-    const auto outside =
-        std::find_if(codes.begin(), codes.end(), [](std::uint8_t code) { return code >= CARDS_PER_DECK; });
-    if (outside != codes.end())
-        throw MessageNAKException("Stacked card code " + std::to_string(*outside) + " is no card");
+    StackedDeck::validate(codes, StackedDeck::shoe(SHOE_SIZE));
     stackDeck(std::move(codes));
 }
 

@@ -15,7 +15,6 @@ namespace {
 
 // The start request's shorts before the variation.
 constexpr int SHORTS_BEFORE_VARIATION = 2;
-constexpr std::int32_t NO_STEP = -1;
 
 }  // namespace
 
@@ -59,8 +58,7 @@ void BaccaratMMSServer::deal(mms::MMSIncomingMessage& message)
 {
     ServerLog::log("Get start round " + std::to_string(BAC_DEAL));
     // Each coup is closed by its end-of-round request before the next deal.
-    if (step_ != BAC_START && step_ != BAC_END_ROUND)
-        throw MessageNAKException("Deal in step " + std::to_string(step_));
+    requirePhase({BAC_START, BAC_END_ROUND}, "Deal in step ");
     message.nextPart();
     BacForFunManager::Amounts stakes{};
     for (std::int32_t& stake : stakes)
@@ -113,17 +111,14 @@ void BaccaratMMSServer::endRound()
 void BaccaratMMSServer::stackDeck(mms::MMSIncomingMessage& message)
 {
     ServerLog::log("StackDeck set");
-    const auto& parts = message.parts();
-    if (parts.size() < 2)
-        throw MessageNAKException("A stacked deck without cards");
-    manager_.stackShoe(parts[1]);
+    manager_.stackShoe(stackedCodes(message));
 }
 
 void BaccaratMMSServer::endGame()
 {
     manager_.endGame();
     sendACK(BAC_END_GAME);
-    step_ = NO_STEP;
+    step_ = NO_PHASE;
 }
 
 }  // namespace kelvary

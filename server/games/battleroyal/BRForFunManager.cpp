@@ -4,10 +4,7 @@
 #include "CasinoExceptions.h"
 #include "ServerLog.h"
 #include "Shuffler.h"
-
-#include <algorithm>
-#include <bitset>
-#include <limits>
+#include "StackedDeck.h"
 
 namespace kelvary {
 
@@ -16,7 +13,6 @@ using mms::ServerLog;
 namespace {
 
 constexpr int ACE_HIGH = 14;
-constexpr std::uint8_t NO_CARD = 0xFF;
 
 std::string cardsText(const std::vector<Card>& cards)
 {
@@ -38,7 +34,7 @@ int BRForFunManager::order(const Card& card) { return card.rank() == Card::ACE ?
 RoundTotals BRForFunManager::deal(std::int32_t bet)
 {
     checkBetLimits(bet, limits().front());
-    requireRoomForReturn(bet);
+    requireRoomFor(LARGEST_RETURN_IN_BETS * bet);
     nextRound();
     withdraw(bet);
     deck_ = newDeck();
@@ -80,32 +76,14 @@ void BRForFunManager::closeRound()
 
 void BRForFunManager::stackCards(std::vector<std::uint8_t> codes)
 {
-    if (codes.size() > DECK_SIZE)
-        throw MessageNAKException("A stacked deck longer than the deck");
-    std::bitset<DECK_SIZE> seen;
-    for (const std::uint8_t code : codes) {
-        if (code >= DECK_SIZE)
-            throw MessageNAKException("Stacked card code " + std::to_string(code) + " is no card");
-        if (seen.test(code))
-            throw MessageNAKException("Stacked card code " + std::to_string(code) + " given twice");
-        seen.set(code);
-    }
+    StackedDeck::validate(codes, StackedDeck::deck(DECK_SIZE, "given twice"));
     stackDeck(std::move(codes));
 }
 
 std::vector<Card> BRForFunManager::newDeck()
 {
-    // Laid over a deck of empty places, the pending stack shows which cards it holds.
-    std::vector<std::uint8_t> codes(DECK_SIZE, NO_CARD);
-    applyStackedDeck(codes);
-    codes.erase(std::find(codes.begin(), codes.end(), NO_CARD), codes.end());
-    const std::vector<std::uint8_t> stacked = codes;
-    for (const std::uint8_t code : Shuffler::shoe(1, DECK_SIZE)) {
-        if (std::find(stacked.begin(), stacked.end(), code) == stacked.end())
-            codes.push_back(code);
-    }
     std::vector<Card> deck;
-    for (const std::uint8_t code : codes)
+    for (const std::uint8_t code : stackedDeck().onTopOf(Shuffler::shoe(1, DECK_SIZE)))
         deck.push_back(Card::fromCode(code));
     return deck;
 }
@@ -114,12 +92,6 @@ void BRForFunManager::requireEqualRanks() const
 {
     if (hand_.size() != 2 || order(hand_[0]) != order(hand_[1]))
         throw MessageNAKException("No equal ranks wait for a battle or a surrender");
-}
-
-void BRForFunManager::requireRoomForReturn(std::int32_t bet) const
-{
-    if (std::int64_t{balanceTotal()} + LARGEST_RETURN_IN_BETS * bet > std::numeric_limits<std::int32_t>::max())
-        throw WrongAmountException("The balance could not hold the largest return of this bet");
 }
 
 std::vector<Card> BRForFunManager::dealPair()

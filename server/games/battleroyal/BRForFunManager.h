@@ -45,7 +45,6 @@ private:
     // shuffled order, so every card is in it once.
     std::vector<Card> newDeck();
     void requireEqualRanks() const;
-    void requireRoomForReturn(std::int32_t bet) const;
     // Settles the latest pair of cards.
     RoundTotals settle(Battle battle);
     std::vector<Card> dealPair();

@@ -11,8 +11,6 @@ using mms::ServerLog;
 
 namespace {
 
-constexpr std::int32_t NO_STEP = -1;
-
 std::vector<Card> cardsOf(const RoundTotals& totals)
 {
     std::vector<Card> cards;
@@ -76,8 +74,7 @@ void BRMMSServer::newRound()
 void BRMMSServer::deal(mms::MMSIncomingMessage& message)
 {
     ServerLog::log("BR DEAL");
-    if (step_ != BR_START && step_ != BR_END_ROUND)
-        throw MessageNAKException("A deal in step " + std::to_string(step_));
+    requirePhase({BR_START, BR_END_ROUND}, "A deal in step ");
     const std::int32_t bet = message.readInt();
     ServerLog::log("bet = " + std::to_string(bet));
     const RoundTotals totals = manager_.deal(bet);
@@ -125,10 +122,7 @@ void BRMMSServer::endRound()
 void BRMMSServer::stackDeck(mms::MMSIncomingMessage& message)
 {
     ServerLog::log("StackDeck set");
-    const auto& parts = message.parts();
-    if (parts.size() < 2)
-        throw MessageNAKException("A stacked deck without cards");
-    manager_.stackCards(parts[1]);
+    manager_.stackCards(stackedCodes(message));
 }
 
 void BRMMSServer::endGame()
@@ -136,7 +130,7 @@ void BRMMSServer::endGame()
     ServerLog::log("BR END ");
     manager_.endGame();
     sendACK(BR_END_GAME);
-    step_ = NO_STEP;
+    step_ = NO_PHASE;
 }
 
 void BRMMSServer::requireWar(std::int32_t code) const

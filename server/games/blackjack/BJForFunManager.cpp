@@ -6,6 +6,7 @@
 #include "GameResources.h"
 #include "ServerLog.h"
 #include "Shuffler.h"
+#include "StackedDeck.h"
 
 #include <algorithm>
 
@@ -67,6 +68,7 @@ void BJForFunManager::checkBets(std::int32_t bet, std::int32_t super7Bet)
 
 void BJForFunManager::openHands(const std::vector<BJPacket>& packets)
 {
+    requireRoomFor(largestReturn(packets));
     std::int64_t total = 0;
     for (const BJPacket& packet : packets)
         total += std::int64_t{packet.bet} + packet.super7Bet;
@@ -90,6 +92,19 @@ void BJForFunManager::openHands(const std::vector<BJPacket>& packets)
         for (std::size_t card = 0; card < INITIAL_CARDS; ++card)
             hand->addCard(drawCard());
     }
+}
+
+std::int64_t BJForFunManager::largestReturn(const std::vector<BJPacket>& packets) const
+{
+    const bool super7On = variation() == SUPER7_VARIATION;
+    const std::int64_t bestSuper7 = BJSuper7s::odds(BJSuper7s::THREE_SUITED_SEVENS) + 1;
+    std::int64_t largest = 0;
+    for (const BJPacket& packet : packets) {
+        largest += MOST_HANDS_PER_BOX * DOUBLED_WIN_IN_BETS * packet.bet;
+        if (super7On)
+            largest += bestSuper7 * packet.super7Bet;
+    }
+    return largest;
 }
 
 Card BJForFunManager::dealUpCard()
@@ -197,11 +212,7 @@ BJForFunManager::SplitCards BJForFunManager::split(int index)
 
 void BJForFunManager::stackShoe(std::vector<std::uint8_t> codes)
 {
-    if (codes.size() > SHOE_SIZE)
-        throw MessageNAKException("A stacked deck longer than the shoe");
-    const auto outside = std::find_if(codes.begin(), codes.end(), [](std::uint8_t code) { return code >= CARDS_PER_DECK; });
-    if (outside != codes.end())
-        throw MessageNAKException("Stacked card code " + std::to_string(*outside) + " is no card");
+    StackedDeck::validate(codes, StackedDeck::shoe(SHOE_SIZE));
     stackDeck(std::move(codes));
 }
 

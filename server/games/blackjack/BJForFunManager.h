@@ -24,6 +24,11 @@ public:
     static constexpr std::int32_t SUPER7_MAX = 1000;
     static constexpr std::int16_t SUPER7_VARIATION = 1;
     static constexpr int DEALER_STANDS_ON = 17;
+    // A box splits again whenever its newest hand holds a pair, so only the shoe bounds its
+    // hands: each holds two of its cards.
+    static constexpr std::int64_t MOST_HANDS_PER_BOX = SHOE_SIZE / 2;
+    // The most a hand returns: its bet doubled, and won.
+    static constexpr std::int64_t DOUBLED_WIN_IN_BETS = 4;
 
     // What a settled hand is answered with.
     struct Settlement {
@@ -47,7 +52,8 @@ public:
 
     // A box's bets against the limits and the balance (topped up when that is enough).
     void checkBets(std::int32_t bet, std::int32_t super7Bet);
-    // Takes the bets, makes one hand per box and deals two cards to each.
+    // Takes the bets, makes one hand per box and deals two cards to each. WrongAmountException,
+    // before anything is taken, when the balance could not hold the bets' largest return.
     void openHands(const std::vector<BJPacket>& packets);
     Card dealUpCard();
 
@@ -86,6 +92,8 @@ public:
     Settlement settle(BJPlayer& hand);
 
 private:
+    // Every hand of the boxes doubled and won, and their side bets at the best odds.
+    std::int64_t largestReturn(const std::vector<BJPacket>& packets) const;
     Card drawCard();
     void requireCards(std::size_t count) const;
     void drawHoleCard();

@@ -5,15 +5,12 @@
 #include "MessageTypes.h"
 #include "ServerLog.h"
 
-#include <algorithm>
-
 namespace kelvary {
 
 using mms::ServerLog;
 
 namespace {
 
-constexpr std::int32_t NO_PHASE = -1;
 // The variation is the third of the six values that follow the start request's header.
 constexpr int VARIATION_POSITION = 2;
 
@@ -67,12 +64,6 @@ void BJMMSServer::handleGameSpecific(mms::MMSIncomingMessage& message, std::int3
 void BJMMSServer::sendBetLimits(std::int16_t) { sendLimitList(); }
 
 void BJMMSServer::sendReply(std::int32_t code, std::int32_t status) { sendPacket(status, code, 0, 0, 0, {}); }
-
-void BJMMSServer::requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const
-{
-    if (std::find(phases.begin(), phases.end(), step_) == phases.end())
-        throw MessageNAKException("Request " + std::to_string(code) + " in phase " + std::to_string(step_));
-}
 
 void BJMMSServer::start(mms::MMSIncomingMessage& message)
 {
@@ -221,10 +212,7 @@ void BJMMSServer::endRound()
 
 void BJMMSServer::stackDeck(mms::MMSIncomingMessage& message)
 {
-    const auto& parts = message.parts();
-    if (parts.size() < 2)
-        throw MessageNAKException("A stacked deck without cards");
-    manager_.stackShoe(parts[1]);
+    manager_.stackShoe(stackedCodes(message));
 }
 
 void BJMMSServer::endGame()

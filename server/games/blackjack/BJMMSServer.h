@@ -6,7 +6,6 @@
 #include "Card.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace kelvary {
@@ -42,8 +41,6 @@ private:
     void stackDeck(mms::MMSIncomingMessage& message);
     void endGame();
 
-    // MessageNAKException unless the round is in one of `phases`.
-    void requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const;
     // Sends the hand's side-bet result when an action just settled it.
     void sendSuper7Result(const BJPlayer& hand, std::int32_t credited);
     void settleSuper7After(BJPlayer& hand);

@@ -4,18 +4,14 @@
 #include "CasinoExceptions.h"
 #include "ServerLog.h"
 #include "Shuffler.h"
+#include "StackedDeck.h"
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 
 namespace kelvary {
 
 namespace {
-
-constexpr std::size_t DECK_CARDS = CPForFunManager::DECK_SIZE;
-// Marks the end of the stacked codes when they are laid over an empty deck.
-constexpr std::uint8_t NO_CARD = 0xFF;
 
 // Raise multiples by category, Nothing (ace and king high) to royal flush.
 constexpr std::array<std::int32_t, PokerHand::ROYAL_FLUSH + 1> RAISE_MULTIPLES = {1, 1, 2, 3, 4, 5, 7, 20, 50, 100};
@@ -78,6 +74,7 @@ void CPForFunManager::placeSideBet()
 void CPForFunManager::deal(std::int32_t ante)
 {
     checkBetLimits(ante, limits().front());
+    requireRoomFor(largestReturn(ante));
     withdraw(ante);
     ante_ = ante;
     if (sideBetPlaced_)
@@ -106,6 +103,13 @@ RoundTotals CPForFunManager::raise()
     settleAgainstDealer(raiseAmount, totals);
     endRound();
     return totals;
+}
+
+std::int64_t CPForFunManager::largestReturn(std::int32_t ante) const
+{
+    const std::int64_t raise = std::int64_t{RAISE_FACTOR} * ante;
+    const std::int64_t royalFlush = raise * (RAISE_MULTIPLES.back() + 1) + 2 * std::int64_t{ante};
+    return royalFlush + (sideBetPlaced_ ? progressivePayment(PokerHand::ROYAL_FLUSH, jackpotAmount()) : 0);
 }
 
 std::int32_t CPForFunManager::payProgressive(int category)
@@ -149,34 +153,13 @@ void CPForFunManager::settleAgainstDealer(std::int32_t raiseAmount, RoundTotals&
 
 void CPForFunManager::stackCards(std::vector<std::uint8_t> codes)
 {
-    if (codes.size() > DECK_CARDS)
-        throw MessageNAKException("A stacked deck longer than the deck");
-    std::bitset<DECK_CARDS> seen;
-    for (const std::uint8_t code : codes) {
-        if (code >= DECK_CARDS)
-            throw MessageNAKException("Stacked card code " + std::to_string(code) + " is no card");
-        if (seen.test(code))
-            throw MessageNAKException("Stacked card code " + std::to_string(code) + " is repeated");
-        seen.set(code);
-    }
+    StackedDeck::validate(codes, StackedDeck::deck(DECK_SIZE, "is repeated"));
     stackDeck(std::move(codes));
 }
 
 std::vector<std::uint8_t> CPForFunManager::shuffledDeck()
 {
-    std::vector<std::uint8_t> deck = Shuffler::shoe(1, DECK_SIZE);
-    // The stacked cards come first and the rest of the deck keeps its order without them, so
-    // that no card is dealt twice.
-    std::vector<std::uint8_t> stacked(DECK_CARDS, NO_CARD);
-    applyStackedDeck(stacked);
-    stacked.erase(std::find(stacked.begin(), stacked.end(), NO_CARD), stacked.end());
-    if (stacked.empty())
-        return deck;
-    std::erase_if(deck, [&](std::uint8_t code) {
-        return std::find(stacked.begin(), stacked.end(), code) != stacked.end();
-    });
-    stacked.insert(stacked.end(), deck.begin(), deck.end());
-    return stacked;
+    return stackedDeck().onTopOf(Shuffler::shoe(1, DECK_SIZE));
 }
 
 std::int32_t CPForFunManager::raiseMultiple(const PokerHand& player)

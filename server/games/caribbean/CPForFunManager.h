@@ -36,7 +36,8 @@ public:
     void placeSideBet();
     bool sideBetPlaced() const { return sideBetPlaced_; }
 
-    // Takes the ante (within the limits, checked before anything is taken) and deals both hands.
+    // Takes the ante and deals both hands. The limits, and the room in the balance for the
+    // largest return, are checked before anything is taken.
     void deal(std::int32_t ante);
     const PokerHand& playerHand() const { return playerHand_; }
     // The dealer's up card first, then the four hidden cards.
@@ -59,6 +60,9 @@ public:
     static std::int32_t progressivePayment(int category, std::int32_t pot);
 
 private:
+    // A royal flush: ante and raise back, the raise at its top multiple, the ante even money,
+    // and the whole pot when the side bet is on.
+    std::int64_t largestReturn(std::int32_t ante) const;
     std::vector<std::uint8_t> shuffledDeck();
     std::int32_t payProgressive(int category);
     void settleAgainstDealer(std::int32_t raiseAmount, RoundTotals& totals);

@@ -5,16 +5,11 @@
 #include "MessageTypes.h"
 #include "ServerLog.h"
 
-#include <algorithm>
-
 namespace kelvary {
 
 using mms::ServerLog;
 
 namespace {
-
-constexpr std::int32_t NO_PHASE = -1;
-constexpr std::size_t STACKED_CARDS_PART = 1;
 
 std::int32_t resultCode(int outcome)
 {
@@ -63,12 +58,6 @@ void RivovadMMSServer::sendReply(std::int32_t code, std::int32_t status)
     mms::MMSOutgoingMessage reply(mms::VEXO_GameSpecific, status);
     reply.writeInt(code).writeInt(0).writeShort(0).writeShort(0).writeShort(0).writeShort(0);
     sender().send(reply);
-}
-
-void RivovadMMSServer::requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const
-{
-    if (std::find(phases.begin(), phases.end(), step_) == phases.end())
-        throw MessageNAKException("Request " + std::to_string(code) + " in phase " + std::to_string(step_));
 }
 
 void RivovadMMSServer::start()
@@ -159,10 +148,7 @@ void RivovadMMSServer::jackpot()
 void RivovadMMSServer::stackDeck(const mms::MMSIncomingMessage& message)
 {
     ServerLog::log("StackDeck set");
-    const std::vector<mms::Bytes>& parts = message.parts();
-    if (parts.size() <= STACKED_CARDS_PART)
-        throw MessageNAKException("A stacked deck without cards");
-    manager_.stackCards(parts[STACKED_CARDS_PART]);
+    manager_.stackCards(stackedCodes(message));
 }
 
 void RivovadMMSServer::endGame()

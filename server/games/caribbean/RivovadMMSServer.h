@@ -5,7 +5,6 @@
 #include "RoundTotals.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -38,8 +37,6 @@ private:
     void stackDeck(const mms::MMSIncomingMessage& message);
     void endGame();
 
-    // MessageNAKException unless the round is in one of `phases`.
-    void requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const;
     void sendCards(std::int32_t code, std::int32_t amount, const std::vector<std::uint8_t>& codes,
                    std::int32_t handValue);
     void sendResult(const RoundTotals& totals);

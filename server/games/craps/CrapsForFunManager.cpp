@@ -1,14 +1,13 @@
 #include "CrapsForFunManager.h"
 
-#include "CasinoDispatcher.h"
 #include "CasinoExceptions.h"
 #include "CrapsExceptions.h"
 #include "CrapsMessageTypes.h"
 #include "CrapsRules.h"
 #include "ServerLog.h"
+#include "UserBalance.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace kelvary {
 
@@ -198,11 +197,11 @@ void CrapsForFunManager::requireRoomForWins(std::int64_t stake, std::int64_t add
     std::int64_t largestWins = addedLargestReturn;
     for (const CrapsBet& bet : active_)
         largestWins += CrapsRules::largestReturn(bet);
-    const std::int64_t afterStake = balanceTotal() + (canAfford(stake) ? 0 : TOP_UP_AMOUNT) - stake;
-    // Bets ride over many rolls, and meanwhile the bank may raise the balance to its ceiling.
-    const std::int64_t highestBalance = std::max<std::int64_t>(afterStake, CasinoDispatcher::BANK_BALANCE_CEILING);
-    if (highestBalance + largestWins > std::numeric_limits<std::int32_t>::max())
-        throw WrongAmountException("The table cannot pay these bets");
+    // Bets ride over many rolls, and meanwhile the bank may raise the balance to its ceiling:
+    // the wins must fit above whichever is higher.
+    const std::int64_t bankRaise =
+        std::max<std::int64_t>(0, UserBalance::BANK_BALANCE_CEILING - balanceAfterStake(stake));
+    requireRoomFor(largestWins + bankRaise, "The table cannot pay these bets", stake);
 }
 
 void CrapsForFunManager::takeStake(std::int32_t stake, std::int64_t addedLargestReturn)

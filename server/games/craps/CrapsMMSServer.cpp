@@ -13,8 +13,6 @@ using mms::ServerLog;
 
 namespace {
 
-constexpr std::int32_t NO_STEP = -1;
-
 // A place or change request: id, type, number, amount.
 CrapsBet readBet(mms::MMSIncomingMessage& message)
 {
@@ -53,9 +51,7 @@ void CrapsMMSServer::handleGameSpecific(mms::MMSIncomingMessage& message, std::i
     case CRAPS_END_GAME_OLD:
     case CRAPS_END_GAME: endGame(code); break;
     case CRAPS_SET_DICE: setDice(message); break;
-    default:
-        ServerLog::log("<-- Craps NAK for " + std::to_string(code));
-        throw MessageNAKException("Craps has no request " + std::to_string(code));
+    default: refuse(code, "Craps has no request " + std::to_string(code));
     }
 }
 
@@ -64,6 +60,12 @@ void CrapsMMSServer::sendBetLimits(std::int16_t variation)
     if (variation != 0)
         throw CasinoException("Craps has no limits for variation " + std::to_string(variation));
     sendLimitList();
+}
+
+void CrapsMMSServer::refuse(std::int32_t code, const std::string& reason) const
+{
+    ServerLog::log("<-- Craps NAK for " + std::to_string(code));
+    throw MessageNAKException(reason);
 }
 
 void CrapsMMSServer::start()
@@ -79,10 +81,8 @@ void CrapsMMSServer::start()
 void CrapsMMSServer::startRound()
 {
     ServerLog::log(" Craps ROUND");
-    if (step_ != CRAPS_END_ROUND && step_ != CRAPS_START) {
-        ServerLog::log("<-- Craps NAK for " + std::to_string(CRAPS_ROUND));
-        throw MessageNAKException("Round in step " + std::to_string(step_));
-    }
+    if (!inPhase({CRAPS_END_ROUND, CRAPS_START}))
+        refuse(CRAPS_ROUND, "Round in step " + std::to_string(step_));
     manager_.startRound();
     step_ = CRAPS_ROUND;
     sendCodeAndInt(CRAPS_ROUND, manager_.roundNumber());
@@ -138,7 +138,7 @@ void CrapsMMSServer::endGame(std::int32_t code)
     ServerLog::log(" Craps EndGame");
     manager_.closeTable();
     sendACK(code);
-    step_ = NO_STEP;
+    step_ = NO_PHASE;
     ServerLog::log("<-- Craps EndGame");
 }
 

@@ -4,6 +4,7 @@
 #include "CrapsForFunManager.h"
 
 #include <cstdint>
+#include <string>
 
 namespace kelvary {
 
@@ -36,6 +37,7 @@ private:
     void endGame(std::int32_t code);
     void setDice(mms::MMSIncomingMessage& message);
     void sendCodeAndInt(std::int32_t code, std::int32_t value);
+    [[noreturn]] void refuse(std::int32_t code, const std::string& reason) const;
 
     CrapsForFunManager manager_;
 };

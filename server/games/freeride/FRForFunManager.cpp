@@ -4,18 +4,14 @@
 #include "FRMessageTypes.h"
 #include "ServerLog.h"
 #include "Shuffler.h"
+#include "StackedDeck.h"
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 
 namespace kelvary {
 
 namespace {
-
-constexpr std::size_t DECK_CARDS = FRForFunManager::DECK_SIZE;
-// Marks the end of the stacked codes when they are laid over an empty deck.
-constexpr std::uint8_t NO_CARD = 0xFF;
 
 // Multiples of every unit staked, by category: nothing to royal flush.
 constexpr std::array<std::int32_t, PokerHand::ROYAL_FLUSH + 1> PAYOUT_MULTIPLES = {0, 1, 2, 3, 5, 8, 11, 50, 200, 1000};
@@ -26,6 +22,9 @@ constexpr std::int32_t FOUR_OF_A_KIND_PAYMENT = 25000;
 // A straight flush takes this percentage of the pot.
 constexpr std::int64_t STRAIGHT_FLUSH_PERCENT = 10;
 constexpr std::int64_t PERCENT = 100;
+
+// The deal's unit and one more for each community card.
+constexpr std::int64_t MOST_UNITS = 1 + FRForFunManager::HAND_SIZE - FRForFunManager::DEALT_CARDS;
 
 }  // namespace
 
@@ -41,6 +40,7 @@ void FRForFunManager::leaveGame() { endGame(); }
 std::vector<Card> FRForFunManager::deal(std::int32_t unit, SideBet sideBet)
 {
     checkBetLimits(unit, limits().front());
+    requireRoomFor(largestReturn(unit, sideBet));
     // The unit's withdrawal tops the balance up when it cannot cover the unit; the side bet
     // has no top-up, so a balance that covers the unit but not both refuses the deal.
     if (sideBet == SideBet::On && canAfford(unit) && !canAfford(std::int64_t{unit} + SIDE_BET))
@@ -55,6 +55,13 @@ std::vector<Card> FRForFunManager::deal(std::int32_t unit, SideBet sideBet)
         deck_.push_back(Card::fromCode(code));
     hand_.assign(deck_.begin(), deck_.begin() + DEALT_CARDS);
     return hand_;
+}
+
+std::int64_t FRForFunManager::largestReturn(std::int32_t unit, SideBet sideBet) const
+{
+    const std::int64_t units = MOST_UNITS * unit;
+    const std::int64_t paid = std::min<std::int64_t>(units * payoutMultiple(PokerHand::ROYAL_FLUSH), MAX_PAYOUT);
+    return units + paid + (sideBet == SideBet::On ? progressivePayment(PokerHand::ROYAL_FLUSH, jackpotAmount()) : 0);
 }
 
 Card FRForFunManager::reveal(Ride ride)
@@ -104,34 +111,13 @@ void FRForFunManager::closeRound()
 
 void FRForFunManager::stackCards(std::vector<std::uint8_t> codes)
 {
-    if (codes.size() > DECK_CARDS)
-        throw MessageNAKException("A stacked deck longer than the deck");
-    std::bitset<DECK_CARDS> seen;
-    for (const std::uint8_t code : codes) {
-        if (code >= DECK_CARDS)
-            throw MessageNAKException("Stacked card code " + std::to_string(code) + " is no card");
-        if (seen.test(code))
-            throw MessageNAKException("Stacked card code " + std::to_string(code) + " is repeated");
-        seen.set(code);
-    }
+    StackedDeck::validate(codes, StackedDeck::deck(DECK_SIZE, "is repeated"));
     stackDeck(std::move(codes));
 }
 
 std::vector<std::uint8_t> FRForFunManager::shuffledDeck()
 {
-    std::vector<std::uint8_t> deck = Shuffler::shoe(1, DECK_SIZE);
-    // The stacked cards come first and the rest of the deck keeps its order without them, so
-    // that no card is dealt twice.
-    std::vector<std::uint8_t> stacked(DECK_CARDS, NO_CARD);
-    applyStackedDeck(stacked);
-    stacked.erase(std::find(stacked.begin(), stacked.end(), NO_CARD), stacked.end());
-    if (stacked.empty())
-        return deck;
-    std::erase_if(deck, [&](std::uint8_t code) {
-        return std::find(stacked.begin(), stacked.end(), code) != stacked.end();
-    });
-    stacked.insert(stacked.end(), deck.begin(), deck.end());
-    return stacked;
+    return stackedDeck().onTopOf(Shuffler::shoe(1, DECK_SIZE));
 }
 
 int FRForFunManager::paidCategory(const PokerHand& hand)

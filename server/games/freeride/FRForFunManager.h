@@ -36,8 +36,8 @@ public:
     // Leaving the game: the round is closed and the jackpot thread has ended.
     void leaveGame();
 
-    // Takes the first unit and the side bet (limits and balance are checked before anything is
-    // taken) and deals; the player's three cards.
+    // Takes the first unit and the side bet (limits, balance and the room in it for the largest
+    // return are checked before anything is taken) and deals; the player's three cards.
     std::vector<Card> deal(std::int32_t unit, SideBet sideBet);
     // Takes one more unit when it rides, then shows the next community card.
     // MessageNAKException when the hand is complete or nothing was dealt.
@@ -63,6 +63,9 @@ public:
     static std::int32_t progressivePayment(int category, std::int32_t pot);
 
 private:
+    // Every unit ridden to a royal flush: the units back, the pay table's capped multiple of
+    // them, and the whole pot when the side bet is on.
+    std::int64_t largestReturn(std::int32_t unit, SideBet sideBet) const;
     std::vector<std::uint8_t> shuffledDeck();
 
     std::vector<Card> deck_;

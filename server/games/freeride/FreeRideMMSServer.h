@@ -6,7 +6,6 @@
 #include "RoundTotals.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace kelvary {
@@ -36,8 +35,6 @@ private:
     void stackDeck(const mms::MMSIncomingMessage& message);
     void endGame();
 
-    // MessageNAKException unless the round is in one of `phases`.
-    void requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const;
     bool bothDecisionsMade() const { return firstDecisionMade_ && secondDecisionMade_; }
     void sendCards(std::int32_t code, std::int32_t amount, const std::vector<Card>& cards, std::int16_t decisionMark);
     void sendResult(const RoundTotals& totals, std::int32_t stake);

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <bitset>
-#include <limits>
 
 namespace kelvary {
 
@@ -20,7 +19,6 @@ using mms::ServerLog;
 
 namespace {
 
-constexpr std::uint8_t NO_CARD = 0xFF;
 constexpr int BOTH_HANDS = 2;
 constexpr int ONE_HAND = 1;
 constexpr std::int32_t PERCENT = 100;
@@ -45,7 +43,7 @@ PGPForFunManager::PGPForFunManager(CasinoServerListener& listener, CasinoAccount
 const std::vector<Card>& PGPForFunManager::deal(std::int32_t bet)
 {
     checkBetLimits(bet, limits().front());
-    requireRoomForReturn(bet);
+    requireRoomFor(LARGEST_RETURN_IN_BETS * bet);
     withdraw(bet);
     ServerLog::log("bet " + std::to_string(sideStake()));
     nextRound();
@@ -105,27 +103,13 @@ void PGPForFunManager::stackCards(const std::vector<std::uint8_t>& codes)
 
 std::vector<Card> PGPForFunManager::newDeck()
 {
-    // Laid over a deck of empty places, the pending stack shows which cards it holds.
-    std::vector<std::uint8_t> codes(DECK_SIZE, NO_CARD);
-    applyStackedDeck(codes);
-    codes.erase(std::find(codes.begin(), codes.end(), NO_CARD), codes.end());
-    const std::vector<std::uint8_t> stacked = codes;
-    for (const std::uint8_t code : Shuffler::shoe(1, DECK_SIZE)) {
-        if (std::find(stacked.begin(), stacked.end(), code) == stacked.end())
-            codes.push_back(code);
-    }
+    const std::size_t stacked = stackedDeck().pending();
     std::vector<Card> deck;
-    for (const std::uint8_t code : codes)
+    for (const std::uint8_t code : stackedDeck().onTopOf(Shuffler::shoe(1, DECK_SIZE)))
         deck.push_back(Card::fromCode(code));
-    if (!stacked.empty())
-        ServerLog::log("SD Cards :" + cardsText(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(stacked.size())));
+    if (stacked > 0)
+        ServerLog::log("SD Cards :" + cardsText(deck.begin(), deck.begin() + static_cast<std::ptrdiff_t>(stacked)));
     return deck;
-}
-
-void PGPForFunManager::requireRoomForReturn(std::int32_t bet) const
-{
-    if (std::int64_t{balanceTotal()} + LARGEST_RETURN_IN_BETS * bet > std::numeric_limits<std::int32_t>::max())
-        throw WrongAmountException("The balance could not hold the largest return of this bet");
 }
 
 void PGPForFunManager::checkSplit(const std::vector<Card>& split) const

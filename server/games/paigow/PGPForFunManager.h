@@ -49,7 +49,6 @@ private:
     // A shuffled deck with a pending stacked deck moved to its front; the other cards keep their
     // shuffled order, so every card is in it once.
     std::vector<Card> newDeck();
-    void requireRoomForReturn(std::int32_t bet) const;
     void checkSplit(const std::vector<Card>& split) const;
     // Pays the outcome of the two hands; the player's net win.
     std::int32_t pay(int handsWon);

@@ -7,15 +7,12 @@
 #include "ServerLog.h"
 #include "WrongSplitException.h"
 
-#include <algorithm>
-
 namespace kelvary {
 
 using mms::ServerLog;
 
 namespace {
 
-constexpr std::int32_t NO_PHASE = -1;
 constexpr const char* STACK_DECK_ANSWER = " Want to be a millionaire? \n With StackDeck it's no problem.";
 
 }  // namespace
@@ -107,10 +104,7 @@ void PaiGowMMSServer::stackDeck(mms::MMSIncomingMessage& message)
 {
     // A test facility: a refused stack is only logged.
     try {
-        const auto& parts = message.parts();
-        if (parts.size() < 2)
-            throw MessageNAKException("A stacked deck without cards");
-        manager_.stackCards(parts[1]);
+        manager_.stackCards(stackedCodes(message));
         sender().sendString(mms::VEXO_EmailText, STACK_DECK_ANSWER);
     } catch (const std::exception& error) {
         ServerLog::log(std::string(" Stack Deck Exc ") + error.what());
@@ -122,12 +116,6 @@ void PaiGowMMSServer::endGame()
     manager_.endGame();
     sendACK(PGP_END_GAME);
     step_ = NO_PHASE;
-}
-
-void PaiGowMMSServer::requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const
-{
-    if (std::find(phases.begin(), phases.end(), step_) == phases.end())
-        throw MessageNAKException("Request " + std::to_string(code) + " in phase " + std::to_string(step_));
 }
 
 std::vector<Card> PaiGowMMSServer::readSplit(mms::MMSIncomingMessage& message)

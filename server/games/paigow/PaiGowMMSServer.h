@@ -5,7 +5,6 @@
 #include "PGPForFunManager.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace kelvary {
@@ -32,8 +31,6 @@ private:
     void stackDeck(mms::MMSIncomingMessage& message);
     void endGame();
 
-    // MessageNAKException unless the round is in one of `phases`.
-    void requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const;
     // The cards of a split request; bytes that are no card drop out.
     static std::vector<Card> readSplit(mms::MMSIncomingMessage& message);
     // The cards in this game's code, closed by a 0 byte.

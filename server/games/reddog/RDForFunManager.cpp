@@ -4,12 +4,11 @@
 #include "RDMessageTypes.h"
 #include "ServerLog.h"
 #include "Shuffler.h"
+#include "StackedDeck.h"
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <cstdlib>
-#include <limits>
 
 namespace kelvary {
 
@@ -18,7 +17,6 @@ using mms::ServerLog;
 namespace {
 
 constexpr int ACE_HIGH = 14;
-constexpr std::uint8_t NO_CARD = 0xFF;
 constexpr std::size_t FIRST_CARDS = 2;
 constexpr std::size_t THIRD_CARD = 2;
 // The winnings per unit staked, by result (RD_RESULT_PUSH .. RD_RESULT_THREE_OF_A_KIND).
@@ -53,7 +51,7 @@ int RDForFunManager::order(const Card& card) { return card.rank() == Card::ACE ?
 RoundTotals RDForFunManager::deal(std::int32_t bet)
 {
     checkBetLimits(bet, limits().front());
-    requireRoomForReturn(bet);
+    requireRoomFor(LARGEST_RETURN_IN_BETS * bet);
     nextRound();
     withdraw(bet);
     deck_ = newDeck();
@@ -92,40 +90,16 @@ void RDForFunManager::closeRound()
 
 void RDForFunManager::stackCards(std::vector<std::uint8_t> codes)
 {
-    if (codes.size() > DECK_SIZE)
-        throw MessageNAKException("A stacked deck longer than the deck");
-    std::bitset<DECK_SIZE> seen;
-    for (const std::uint8_t code : codes) {
-        if (code >= DECK_SIZE)
-            throw MessageNAKException("Stacked card code " + std::to_string(code) + " is no card");
-        if (seen.test(code))
-            throw MessageNAKException("Stacked card code " + std::to_string(code) + " given twice");
-        seen.set(code);
-    }
+    StackedDeck::validate(codes, StackedDeck::deck(DECK_SIZE, "given twice"));
     stackDeck(std::move(codes));
 }
 
 std::vector<Card> RDForFunManager::newDeck()
 {
-    // Laid over a deck of empty places, the pending stack shows which cards it holds.
-    std::vector<std::uint8_t> codes(DECK_SIZE, NO_CARD);
-    applyStackedDeck(codes);
-    codes.erase(std::find(codes.begin(), codes.end(), NO_CARD), codes.end());
-    const std::vector<std::uint8_t> stacked = codes;
-    for (const std::uint8_t code : Shuffler::shoe(1, DECK_SIZE)) {
-        if (std::find(stacked.begin(), stacked.end(), code) == stacked.end())
-            codes.push_back(code);
-    }
     std::vector<Card> deck;
-    for (const std::uint8_t code : codes)
+    for (const std::uint8_t code : stackedDeck().onTopOf(Shuffler::shoe(1, DECK_SIZE)))
         deck.push_back(Card::fromCode(code));
     return deck;
-}
-
-void RDForFunManager::requireRoomForReturn(std::int32_t bet) const
-{
-    if (std::int64_t{balanceTotal()} + LARGEST_RETURN_IN_BETS * bet > std::numeric_limits<std::int32_t>::max())
-        throw WrongAmountException("The balance could not hold the largest return of this bet");
 }
 
 RoundTotals RDForFunManager::evaluateFirstTwo()

@@ -45,7 +45,6 @@ private:
     // A shuffled deck with a pending stacked deck moved to its front; the other cards keep their
     // shuffled order, so every card is in it once.
     std::vector<Card> newDeck();
-    void requireRoomForReturn(std::int32_t bet) const;
 
     RoundTotals evaluateFirstTwo();
     RoundTotals evaluatePairThird();

@@ -11,7 +11,6 @@ using mms::ServerLog;
 
 namespace {
 
-constexpr std::int32_t NO_STEP = -1;
 constexpr int REPLY_SHORTS = 4;
 
 bool isSpread(int combination) { return combination > RD_COMB_NONE && combination < RD_COMB_THREE_OF_A_KIND; }
@@ -72,8 +71,7 @@ void RedDogMMSServer::newRound()
 void RedDogMMSServer::deal(mms::MMSIncomingMessage& message)
 {
     ServerLog::log("RD DEAL");
-    if (step_ != RD_START && step_ != RD_END_ROUND)
-        throw MessageNAKException("A deal in step " + std::to_string(step_));
+    requirePhase({RD_START, RD_END_ROUND}, "A deal in step ");
     const std::int32_t bet = message.readInt();
     const RoundTotals totals = manager_.deal(bet);
     bet_ = bet;
@@ -110,17 +108,14 @@ void RedDogMMSServer::endRound()
 void RedDogMMSServer::stackDeck(mms::MMSIncomingMessage& message)
 {
     ServerLog::log("StackDeck set");
-    const auto& parts = message.parts();
-    if (parts.size() < 2)
-        throw MessageNAKException("A stacked deck without cards");
-    manager_.stackCards(parts[1]);
+    manager_.stackCards(stackedCodes(message));
 }
 
 void RedDogMMSServer::endGame()
 {
     manager_.endGame();
     sendACK(RD_END_GAME);
-    step_ = NO_STEP;
+    step_ = NO_PHASE;
 }
 
 void RedDogMMSServer::sendResult(std::int32_t code, std::int32_t bet, const RoundTotals& totals,

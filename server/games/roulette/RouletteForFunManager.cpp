@@ -8,8 +8,6 @@
 #include "SaturatingMoney.h"
 #include "ServerLog.h"
 
-#include <limits>
-
 namespace kelvary {
 
 using mms::ServerLog;
@@ -37,7 +35,7 @@ RouletteForFunManager::Spin RouletteForFunManager::spin(std::vector<RouletteBet>
     for (const RouletteBet& bet : bets)
         total += bet.stake();
     checkTotal(total);
-    requireRoomForReturn(total);
+    requireRoomFor(total * RouletteLayout::HIGHEST_MULTIPLIER, "The balance could not hold the return of this spin");
 
     const auto stake = static_cast<std::int32_t>(total);
     withdraw(stake);
@@ -79,13 +77,6 @@ void RouletteForFunManager::checkTotal(std::int64_t total)
         ServerLog::log(std::string("Limits check failed: ") + error.what());
         throw CasinoException("Error handling bet");
     }
-}
-
-void RouletteForFunManager::requireRoomForReturn(std::int64_t total) const
-{
-    const std::int64_t largestReturn = total * RouletteLayout::HIGHEST_MULTIPLIER;
-    if (std::int64_t{balanceTotal()} + largestReturn > std::numeric_limits<std::int32_t>::max())
-        throw WrongAmountException("The balance could not hold the return of this spin");
 }
 
 int RouletteForFunManager::drawNumber()

@@ -39,8 +39,6 @@ public:
 private:
     static void checkBets(const std::vector<RouletteBet>& bets);
     void checkTotal(std::int64_t total);
-    // Refuses a spin whose largest possible return the balance could not hold.
-    void requireRoomForReturn(std::int64_t total) const;
     int drawNumber();
 
     std::optional<std::int32_t> nextNumber_;

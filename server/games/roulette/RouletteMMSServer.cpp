@@ -15,8 +15,6 @@ using mms::ServerLog;
 
 namespace {
 
-constexpr std::int32_t NO_PHASE = -1;
-
 // Every part after the first is one bet: spot, stake.
 std::vector<RouletteBet> readBets(mms::MMSIncomingMessage& message)
 {
@@ -52,12 +50,6 @@ void RouletteMMSServer::handleGameSpecific(mms::MMSIncomingMessage& message, std
 }
 
 void RouletteMMSServer::sendBetLimits(std::int16_t) { sendLimitList(); }
-
-void RouletteMMSServer::requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const
-{
-    if (std::find(phases.begin(), phases.end(), step_) == phases.end())
-        throw MessageNAKException("Request " + std::to_string(code) + " in phase " + std::to_string(step_));
-}
 
 void RouletteMMSServer::start()
 {

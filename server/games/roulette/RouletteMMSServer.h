@@ -4,7 +4,6 @@
 #include "RouletteForFunManager.h"
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace kelvary {
 
@@ -27,8 +26,6 @@ private:
     void setNextNumber(mms::MMSIncomingMessage& message);
     void endGame();
 
-    // MessageNAKException unless the table is in one of `phases`.
-    void requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const;
 
     RouletteForFunManager manager_;
 };

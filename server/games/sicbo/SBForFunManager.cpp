@@ -7,7 +7,6 @@
 #include "ServerLog.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace kelvary {
 
@@ -58,9 +57,7 @@ void SBForFunManager::takeStakes(std::int64_t total, const std::vector<SBBet>& b
     std::int64_t largestWins = 0;
     for (const SBBet& bet : bets)
         largestWins += SBPaytable::largestReturn(bet);
-    const std::int64_t afterStake = balanceTotal() + (canAfford(total) ? 0 : TOP_UP_AMOUNT) - total;
-    if (afterStake + largestWins > std::numeric_limits<std::int32_t>::max())
-        throw WrongAmountException("The table cannot pay these bets");
+    requireRoomFor(largestWins, "The table cannot pay these bets", total);
     withdraw(static_cast<std::int32_t>(total));
 }
 

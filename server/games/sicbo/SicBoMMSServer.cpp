@@ -16,8 +16,6 @@ using mms::ServerLog;
 
 namespace {
 
-constexpr std::int32_t NO_STEP = -1;
-
 // One bet per part after the code: type, spot, amount. A part too short to hold them is no bet.
 std::vector<SBBet> readBets(mms::MMSIncomingMessage& message)
 {
@@ -80,7 +78,7 @@ void SicBoMMSServer::start()
 void SicBoMMSServer::playRound(mms::MMSIncomingMessage& message)
 {
     ServerLog::log(" SicBo ROUND");
-    if (step_ != SB_END_ROUND && step_ != SB_START)
+    if (!inPhase({SB_END_ROUND, SB_START}))
         refuse(SB_ROUND, "Round in step " + std::to_string(step_));
     limitBetParts(message, SBPaytable::SPOTS);
     const std::vector<SBBet> bets = readBets(message);
@@ -134,7 +132,7 @@ void SicBoMMSServer::endGame()
     ServerLog::log(" SicBo EndGame");
     manager_.endGame();
     sendACK(SB_END_GAME);
-    step_ = NO_STEP;
+    step_ = NO_PHASE;
     ServerLog::log("<-- SicBo EndGame");
 }
 

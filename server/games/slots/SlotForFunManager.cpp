@@ -7,7 +7,6 @@
 #include "SlotBonus.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace kelvary {
 
@@ -70,7 +69,7 @@ SlotForFunManager::Spin SlotForFunManager::spin(int coins, std::int32_t denomina
     if (coins < MIN_COINS || coins > MAX_COINS)
         throw WrongAmountException("A spin of " + std::to_string(coins) + " coins");
     const std::int32_t stake = coins * denomination;
-    requireRoomForWin(highestWin(coins, denomination));
+    requireRoomFor(highestWin(coins, denomination), "The balance could not hold the best result of this spin");
 
     nextRound();
     withdraw(stake);
@@ -165,12 +164,6 @@ std::int64_t SlotForFunManager::highestWin(int coins, std::int32_t denomination)
     if (machine_->progressive && coins == MAX_COINS)
         highest += SlotProgressive::CEILING;
     return highest;
-}
-
-void SlotForFunManager::requireRoomForWin(std::int64_t highestWin) const
-{
-    if (std::int64_t{balanceTotal()} + highestWin > std::numeric_limits<std::int32_t>::max())
-        throw WrongAmountException("The balance could not hold the best result of this spin");
 }
 
 }  // namespace kelvary

@@ -58,7 +58,6 @@ private:
     int shown(int symbol) const;
     SlotEvaluator::Stops drawStops();
     std::int64_t highestWin(int coins, std::int32_t denomination) const;
-    void requireRoomForWin(std::int64_t highestWin) const;
     static void checkDenomination(std::int32_t denomination);
 
     const SlotVariation* machine_;

@@ -6,15 +6,12 @@
 #include "SlotBonus.h"
 #include "SlotMessageTypes.h"
 
-#include <algorithm>
-
 namespace kelvary {
 
 using mms::ServerLog;
 
 namespace {
 
-constexpr std::int32_t NO_PHASE = -1;
 // The variation is the third of the 16-bit values of the start request's second part.
 constexpr int VARIATION_POSITION = 2;
 
@@ -38,12 +35,6 @@ void SlotMMSServer::handleGameSpecific(mms::MMSIncomingMessage& message, std::in
     case SLOT_END_GAME: endGame(); break;
     default: throw MessageNAKException("The slot machine has no request " + std::to_string(code));
     }
-}
-
-void SlotMMSServer::requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const
-{
-    if (std::find(phases.begin(), phases.end(), step_) == phases.end())
-        throw MessageNAKException("Request " + std::to_string(code) + " in phase " + std::to_string(step_));
 }
 
 void SlotMMSServer::requireStarted(std::int32_t code) const

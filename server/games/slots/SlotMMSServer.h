@@ -4,7 +4,6 @@
 #include "SlotForFunManager.h"
 
 #include <cstdint>
-#include <initializer_list>
 
 namespace kelvary {
 
@@ -29,8 +28,6 @@ private:
     void stackStops(const mms::MMSIncomingMessage& message);
     void endGame();
 
-    // MessageNAKException unless the machine is in one of `phases`.
-    void requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const;
     void requireStarted(std::int32_t code) const;
 
     SlotForFunManager manager_;

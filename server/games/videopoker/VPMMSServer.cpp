@@ -5,15 +5,12 @@
 #include "ServerLog.h"
 #include "VPMessageTypes.h"
 
-#include <algorithm>
-
 namespace kelvary {
 
 using mms::ServerLog;
 
 namespace {
 
-constexpr std::int32_t NO_PHASE = -1;
 // The variation is the third of the 16-bit values that follow the start request's code.
 constexpr int VARIATION_POSITION = 2;
 
@@ -65,12 +62,6 @@ void VPMMSServer::handleGameSpecific(mms::MMSIncomingMessage& message, std::int3
 }
 
 void VPMMSServer::sendReply(std::int32_t code, std::int32_t status) { sendHeader(status, code, {}); }
-
-void VPMMSServer::requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const
-{
-    if (std::find(phases.begin(), phases.end(), step_) == phases.end())
-        throw MessageNAKException("Request " + std::to_string(code) + " in phase " + std::to_string(step_));
-}
 
 void VPMMSServer::start(mms::MMSIncomingMessage& message)
 {

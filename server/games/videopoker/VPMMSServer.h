@@ -4,7 +4,6 @@
 #include "VideoPokerForFunManager.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 namespace kelvary {
@@ -40,8 +39,6 @@ private:
     void stackDeck(mms::MMSIncomingMessage& message);
     void endGame();
 
-    // MessageNAKException unless the machine is in one of `phases`.
-    void requirePhase(std::int32_t code, std::initializer_list<std::int32_t> phases) const;
     void sendHeader(std::int32_t status, std::int32_t code, const Header& header,
                     const std::vector<std::uint8_t>& cards = {});
 

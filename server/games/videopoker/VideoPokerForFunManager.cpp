@@ -4,11 +4,11 @@
 #include "RoundTotals.h"
 #include "ServerLog.h"
 #include "Shuffler.h"
+#include "StackedDeck.h"
 #include "VPHandEvaluator.h"
 #include "VPMessageTypes.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace kelvary {
 
@@ -37,7 +37,8 @@ const std::vector<std::uint8_t>& VideoPokerForFunManager::deal(std::int32_t bet,
     const std::int32_t coins = bet / denomination;
     if (coins < MIN_COINS || coins > MAX_COINS)
         throw WrongAmountException("A bet of " + std::to_string(coins) + " coins");
-    requireRoomForWin(std::int64_t{payTable_.highestAmount(coins)} * denomination);
+    requireRoomFor(std::int64_t{payTable_.highestAmount(coins)} * denomination,
+                   "The balance could not hold the best hand of this bet");
 
     withdraw(bet);
     denomination_ = denomination;
@@ -98,18 +99,12 @@ void VideoPokerForFunManager::stackCards(std::vector<std::uint8_t> codes)
 {
     if (codes.empty())
         throw MessageNAKException("A stacked deck without cards");
-    if (codes.size() > static_cast<std::size_t>(deckSize()))
-        throw MessageNAKException("A stacked deck longer than the deck");
-    const auto outside = std::find_if(codes.begin(), codes.end(), [this](std::uint8_t code) { return code >= deckSize(); });
-    if (outside != codes.end())
-        throw MessageNAKException("Stacked card code " + std::to_string(*outside) + " is not in the deck");
+    // The machine's deck, jokers and all; a card may come more than once.
+    const auto cards = static_cast<std::size_t>(deckSize());
+    const StackedDeck::Rules machineDeck{
+        .length = cards, .holder = "deck", .codes = cards, .outside = "is not in the deck", .repeated = {}};
+    StackedDeck::validate(codes, machineDeck);
     stackDeck(std::move(codes));
-}
-
-void VideoPokerForFunManager::requireRoomForWin(std::int64_t highestWin) const
-{
-    if (std::int64_t{balanceTotal()} + highestWin > std::numeric_limits<std::int32_t>::max())
-        throw WrongAmountException("The balance could not hold the best hand of this bet");
 }
 
 }  // namespace kelvary

@@ -47,8 +47,6 @@ public:
 
 private:
     int deckSize() const;
-    // Refuses a round whose best hand the balance could not hold.
-    void requireRoomForWin(std::int64_t highestWin) const;
     static void checkPositions(const std::vector<int>& positions);
 
     VPPayTable payTable_;

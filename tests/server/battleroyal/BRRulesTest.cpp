@@ -4,8 +4,8 @@
 #include "BRTestTable.h"
 #include "MessageTypes.h"
 #include "RoomGuardCheck.h"
-#include "StackedDeck.h"
 #include "TableRulesTest.h"
+#include "TestDecks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,14 @@
-// The blackjack table's refusals, phases and bounds through Kelvary's pipes.
+// The blackjack table's refusals, phases and bounds through Kelvary's pipes; and its guard
+// against a deal whose largest return the balance could not hold.
+#include "BJForFunManager.h"
 #include "BJTestTable.h"
 #include "MessageTypes.h"
 #include "PipeCasino.h"
+#include "RoomGuardCheck.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 namespace kelvary_testing {
 namespace {
@@ -257,6 +262,58 @@ TEST(BJSeed, KelvarySeedMakesTheDealReproducible)
     EXPECT_EQ(firstDeal(5), dealt);
     EXPECT_NE(firstDeal(6), dealt);
 }
+
+// A box's largest return: every hand the shoe could split it into (two of its 312 cards each)
+// doubled and won, and its Super 7s at 5000 to 1 with the stake back.
+constexpr std::int64_t BOX_RETURN_IN_BETS = 312 / 2 * 4;
+constexpr std::int64_t SUPER7_RETURN_IN_BETS = 5001;
+constexpr std::int32_t HELD_BET = 10000;
+constexpr std::int64_t HELD_ROOM = BOX_RETURN_IN_BETS * HELD_BET;
+
+struct BJRoomCase {
+    const char* name;
+    std::int16_t variation;
+    std::vector<kelvary::BJPacket> boxes;
+    bool taken;
+};
+
+// Names the case in the test's name and in failures.
+void PrintTo(const BJRoomCase& room, std::ostream* out) { *out << room.name; }
+
+kelvary::BJPacket box(std::int16_t index, std::int32_t bet, std::int32_t super7Bet = 0)
+{
+    return {.handIndex = index, .super7Bet = super7Bet, .bet = bet};
+}
+
+class BJRoom : public testing::TestWithParam<BJRoomCase> {};
+
+TEST_P(BJRoom, ADealWhoseLargestReturnTheBalanceCouldNotHoldIsRefused)
+{
+    const BJRoomCase& deal = GetParam();
+    TableNearTheCeiling<kelvary::BJForFunManager> room(1, HELD_ROOM);
+    room.table().startTable(deal.variation);
+    room.table().newRound();
+    const auto open = [&deal](kelvary::BJForFunManager& table) { table.openHands(deal.boxes); };
+    if (deal.taken)
+        room.expectTaken(open);
+    else
+        room.expectRefused(open);
+}
+
+// With Super 7s on, 9000 leaves room for a side bet of 124 and not 125.
+static_assert(BOX_RETURN_IN_BETS * 9000 + SUPER7_RETURN_IN_BETS * 124 <= HELD_ROOM);
+static_assert(BOX_RETURN_IN_BETS * 9000 + SUPER7_RETURN_IN_BETS * 125 > HELD_ROOM);
+
+INSTANTIATE_TEST_SUITE_P(
+    NearTheCeiling, BJRoom,
+    testing::Values(BJRoomCase{"OneBoxThatFits", 0, {box(0, HELD_BET)}, true},
+                    BJRoomCase{"OneCentMore", 0, {box(0, HELD_BET + 1)}, false},
+                    BJRoomCase{"BoxesThatFitTogether", 0, {box(0, 4000), box(1, 6000)}, true},
+                    BJRoomCase{"BoxesThatAddUpToMore", 0, {box(0, 4000), box(1, 6001)}, false},
+                    BJRoomCase{"SuperSevensThatFit", 1, {box(0, 9000, 124)}, true},
+                    BJRoomCase{"SuperSevensThatDoNot", 1, {box(0, 9000, 125)}, false},
+                    BJRoomCase{"SuperSevensOfATableWithoutThemCountNothing", 0, {box(0, HELD_BET, 1000)}, true}),
+    [](const testing::TestParamInfo<BJRoomCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kelvary_testing

@@ -6,7 +6,7 @@
 #include "CPTestTable.h"
 #include "InProcessCasino.h"
 #include "MessageTypes.h"
-#include "StackedDeck.h"
+#include "TestDecks.h"
 
 #include <gtest/gtest.h>
 

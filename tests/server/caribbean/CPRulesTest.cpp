@@ -1,11 +1,15 @@
 // The Caribbean poker table's phases and refusals, in-process: every refused request leaves the
-// balance exactly as it was, and the stacked deck is checked and dealt without repeats.
+// balance exactly as it was, and the stacked deck is checked and dealt without repeats; and the
+// table's guard against a deal whose largest return the balance could not hold.
+#include "CPForFunManager.h"
 #include "CPTestTable.h"
 #include "InProcessCasino.h"
 #include "MessageTypes.h"
+#include "RoomGuardCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace kelvary_testing {
@@ -220,6 +224,50 @@ TEST_F(CPRules, AfterTheEndOfTheGameNothingButAStartIsServed)
     ASSERT_FALSE(table.start().refused());
     EXPECT_FALSE(table.round().refused());
 }
+
+// An ante's largest return is a royal flush: ante and raise back, the raise (two antes) at 100 to
+// 1 and the ante at even money, 204 antes; and the whole pot when the side bet is on.
+constexpr std::int64_t ANTE_RETURN_IN_ANTES = 204;
+constexpr std::int32_t HELD_ANTE = 10000;
+constexpr std::int64_t HELD_ROOM = ANTE_RETURN_IN_ANTES * HELD_ANTE;
+constexpr std::int64_t POT = kelvary::CPForFunManager::JACKPOT_START;
+
+struct CPRoomCase {
+    const char* name;
+    std::int64_t room;
+    bool sideBet;
+    std::int32_t ante;
+    bool taken;
+};
+
+// Names the case in the test's name and in failures.
+void PrintTo(const CPRoomCase& room, std::ostream* out) { *out << room.name; }
+
+class CPRoom : public testing::TestWithParam<CPRoomCase> {};
+
+TEST_P(CPRoom, ADealWhoseLargestReturnTheBalanceCouldNotHoldIsRefused)
+{
+    const CPRoomCase& deal = GetParam();
+    TableNearTheCeiling<kelvary::CPForFunManager> room(4, deal.room);
+    room.table().startGame();
+    room.table().newRound();
+    if (deal.sideBet)
+        room.table().placeSideBet();
+    const auto bet = [&deal](kelvary::CPForFunManager& table) { table.deal(deal.ante); };
+    if (deal.taken)
+        room.expectTaken(bet);
+    else
+        room.expectRefused(bet);
+}
+
+// The pot holds a little more than its start once it runs, growing by cents: the side-bet cases
+// keep half a pot clear of it.
+INSTANTIATE_TEST_SUITE_P(NearTheCeiling, CPRoom,
+                         testing::Values(CPRoomCase{"AnAnteThatFits", HELD_ROOM, false, HELD_ANTE, true},
+                                         CPRoomCase{"OneCentMore", HELD_ROOM, false, HELD_ANTE + 1, false},
+                                         CPRoomCase{"TheSideBetAddsThePot", HELD_ROOM + POT / 2, true, HELD_ANTE, false},
+                                         CPRoomCase{"RoomForThePot", HELD_ROOM + POT * 3 / 2, true, HELD_ANTE, true}),
+                         [](const testing::TestParamInfo<CPRoomCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kelvary_testing

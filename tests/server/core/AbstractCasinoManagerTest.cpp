@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 namespace kelvary {
 namespace {
@@ -148,6 +149,73 @@ TEST_F(CasinoManagerTest, JackpotRunsUntilStopped)
     EXPECT_GE(manager.jackpotAmount(), 9000);
     manager.stopJackpot();
     EXPECT_EQ(manager.jackpotAmount(), 0);
+}
+
+// The room guard as a game calls it.
+class GuardedTable : public AbstractCasinoManager {
+public:
+    using AbstractCasinoManager::AbstractCasinoManager;
+    using AbstractCasinoManager::requireRoomFor;
+};
+
+constexpr std::int32_t LARGEST = std::numeric_limits<std::int32_t>::max();
+
+struct RoomCase {
+    const char* name;
+    std::int32_t balance;
+    std::int64_t largestReturn;
+    std::int64_t stake;
+    bool refused;
+};
+
+// Names the case in the test's name and in failures.
+void PrintTo(const RoomCase& room, std::ostream* out) { *out << room.name; }
+
+class RoomGuard : public CasinoManagerTest, public testing::WithParamInterface<RoomCase> {
+protected:
+    GuardedTable table{listener, account, 1};
+};
+
+TEST_P(RoomGuard, RefusesAReturnPastTheLargestBalanceAndChangesNothing)
+{
+    const RoomCase& room = GetParam();
+    setBalance(room.balance);
+    if (room.refused)
+        EXPECT_THROW(table.requireRoomFor(room.largestReturn, "no room", room.stake), WrongAmountException);
+    else
+        EXPECT_NO_THROW(table.requireRoomFor(room.largestReturn, "no room", room.stake));
+    EXPECT_EQ(total(), room.balance);
+    EXPECT_TRUE(listener.balances.empty());
+    EXPECT_TRUE(listener.notices.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Returns, RoomGuard,
+    testing::Values(RoomCase{"AReturnThatJustFits", LARGEST - 1000, 1000, 0, false},
+                    RoomCase{"OneCentTooMuch", LARGEST - 1000, 1001, 0, true},
+                    RoomCase{"TheStakeTakenFirstMakesRoom", LARGEST - 1000, 1500, 500, false},
+                    RoomCase{"ReturnsPastTheStakesRoom", LARGEST - 1000, 1501, 500, true},
+                    RoomCase{"TheTopUpForTheStakeCounts", 100, LARGEST - 100 - 500000 + 1000, 1000, false},
+                    RoomCase{"OneCentPastTheTopUp", 100, LARGEST - 100 - 500000 + 1001, 1000, true},
+                    RoomCase{"AReturnPastAnyBalance", 0, std::int64_t{LARGEST} + 1, 0, true}),
+    [](const testing::TestParamInfo<RoomCase>& info) { return info.param.name; });
+
+TEST_F(CasinoManagerTest, TheRoomGuardRefusesWithTheGamesText)
+{
+    GuardedTable table{listener, account, 1};
+    setBalance(LARGEST);
+    try {
+        table.requireRoomFor(1);
+        FAIL() << "no refusal";
+    } catch (const WrongAmountException& refused) {
+        EXPECT_STREQ(refused.what(), "The balance could not hold the largest return of this bet");
+    }
+    try {
+        table.requireRoomFor(1, "The table cannot pay these bets");
+        FAIL() << "no refusal";
+    } catch (const WrongAmountException& refused) {
+        EXPECT_STREQ(refused.what(), "The table cannot pay these bets");
+    }
 }
 
 TEST(CasinoAccount, RoundNumbersCountUp)

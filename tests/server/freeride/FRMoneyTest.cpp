@@ -6,7 +6,7 @@
 #include "FRTestTable.h"
 #include "InProcessCasino.h"
 #include "MessageTypes.h"
-#include "StackedDeck.h"
+#include "TestDecks.h"
 
 #include <gtest/gtest.h>
 

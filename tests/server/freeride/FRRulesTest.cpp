@@ -1,11 +1,15 @@
 // The Free Ride table's phases and refusals, in-process: every refused request leaves the balance
-// exactly as it was, and the stacked deck is checked and dealt without repeats.
+// exactly as it was, and the stacked deck is checked and dealt without repeats; and the table's
+// guard against a deal whose largest return the balance could not hold.
+#include "FRForFunManager.h"
 #include "FRTestTable.h"
 #include "InProcessCasino.h"
 #include "MessageTypes.h"
+#include "RoomGuardCheck.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <set>
 
 namespace kelvary_testing {
@@ -198,6 +202,47 @@ TEST_F(FRRules, BetLimitsAreAnsweredOnlyForTheTablesVariation)
         EXPECT_EQ(replies.front().readInt(), 500);
     }
 }
+
+// A unit's largest return: ridden to a royal flush, the three units back and the pay table's
+// 1000 to 1 on them, capped; and the whole pot when the side bet is on.
+constexpr std::int32_t HELD_UNIT = 10000;
+constexpr std::int64_t HELD_ROOM = 3 * HELD_UNIT + MAX_PAYOUT;
+constexpr std::int64_t POT = kelvary::FRForFunManager::JACKPOT_START;
+
+struct FRRoomCase {
+    const char* name;
+    std::int64_t room;
+    kelvary::SideBet sideBet;
+    std::int32_t unit;
+    bool taken;
+};
+
+// Names the case in the test's name and in failures.
+void PrintTo(const FRRoomCase& room, std::ostream* out) { *out << room.name; }
+
+class FRRoom : public testing::TestWithParam<FRRoomCase> {};
+
+TEST_P(FRRoom, ADealWhoseLargestReturnTheBalanceCouldNotHoldIsRefused)
+{
+    const FRRoomCase& deal = GetParam();
+    TableNearTheCeiling<kelvary::FRForFunManager> room(14, deal.room);
+    room.table().startGame();
+    const auto bet = [&deal](kelvary::FRForFunManager& table) { table.deal(deal.unit, deal.sideBet); };
+    if (deal.taken)
+        room.expectTaken(bet);
+    else
+        room.expectRefused(bet);
+}
+
+// The pot holds a little more than its start once it runs, growing by cents: the side-bet cases
+// keep half a pot clear of it.
+INSTANTIATE_TEST_SUITE_P(
+    NearTheCeiling, FRRoom,
+    testing::Values(FRRoomCase{"AUnitThatFitsWithTheCap", HELD_ROOM, kelvary::SideBet::Off, HELD_UNIT, true},
+                    FRRoomCase{"OneCentMore", HELD_ROOM, kelvary::SideBet::Off, HELD_UNIT + 1, false},
+                    FRRoomCase{"TheSideBetAddsThePot", HELD_ROOM + POT / 2, kelvary::SideBet::On, HELD_UNIT, false},
+                    FRRoomCase{"RoomForThePot", HELD_ROOM + POT * 3 / 2, kelvary::SideBet::On, HELD_UNIT, true}),
+    [](const testing::TestParamInfo<FRRoomCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace kelvary_testing

@@ -1,4 +1,4 @@
-#include "StackedDeck.h"
+#include "TestDecks.h"
 
 #include "CardCode.h"
 

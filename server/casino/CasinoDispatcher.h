@@ -18,10 +18,6 @@ namespace kelvary {
 // the round counter for the whole session.
 class CasinoDispatcher : public SessionDispatcher {
 public:
-    // Deposits through the bank stop at this balance, which leaves room below the 32-bit limit
-    // for the largest win any game pays.
-    static constexpr std::int32_t BANK_BALANCE_CEILING = 1'000'000'000;
-
     explicit CasinoDispatcher(ServerSender& sender);
     ~CasinoDispatcher() override;
 

@@ -158,8 +158,9 @@ bool CasinoDispatcher::bookBankOperation(std::int32_t operation, std::int32_t am
     try {
         if (isDeposit(operation)) {
             ServerLog::log("----> DepositRequest " + std::to_string(amount));
-            if (std::int64_t{balance.total()} + amount > BANK_BALANCE_CEILING) {
-                ServerLog::log("----> Deposit refused: the balance would pass " + std::to_string(BANK_BALANCE_CEILING));
+            if (std::int64_t{balance.total()} + amount > UserBalance::BANK_BALANCE_CEILING) {
+                ServerLog::log("----> Deposit refused: the balance would pass " +
+                               std::to_string(UserBalance::BANK_BALANCE_CEILING));
                 return false;
             }
             balance.deposit(amount);
