@@ -1,8 +1,8 @@
 // CPU time to decode one minute of stereo 44100 Hz NOG audio, as a fraction of real time.
 // The audio is music-like: a few held tones with vibrato, and noise bursts for percussion.
-#include "NogDecoder.h"
 #include "NogEncoder.h"
-#include "NogMemoryInput.h"
+#include "nog/NogDecoder.h"
+#include "nog/NogMemoryInput.h"
 
 #include <cmath>
 #include <cstdio>

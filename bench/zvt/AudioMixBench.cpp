@@ -1,7 +1,7 @@
 // CPU time of the mixer for one minute of audio with eight voices playing at once (NOG music
 // and sounds, MP3, PCM and IMA ADPCM WAVE), as a fraction of real time.
-#include "AudioMixer.h"
 #include "NogEncoder.h"
+#include "audio/AudioMixer.h"
 #include "platform/AudioOutput.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // Cost of loading a large configuration and of key lookups in it. The generated text is shaped
 // like the client's own: ten configurations, each with ten screens of components of ten keys.
 // A second file is one wide table of texts, the worst case for the linear walk of siblings.
-#include "ConfigStore.h"
+#include "base/ConfigStore.h"
 
 #include <benchmark/benchmark.h>
 

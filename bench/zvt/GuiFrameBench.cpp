@@ -2,13 +2,13 @@
 // full-screen alpha image and text, and presenting it through the real window path (SDL's
 // streaming texture), against the 40 ms presentation budget. A plain copy of the frame's
 // bytes is the floor.
-#include "Bitmap.h"
-#include "ConfigManager.h"
-#include "Font.h"
-#include "FontManager.h"
-#include "Frame.h"
-#include "ExitHandler.h"
-#include "ZContainer.h"
+#include "base/ConfigManager.h"
+#include "base/ExitHandler.h"
+#include "gui/Bitmap.h"
+#include "gui/Font.h"
+#include "gui/FontManager.h"
+#include "gui/Frame.h"
+#include "gui/ZContainer.h"
 #include "platform/SdlBackEnd.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // The audio decoders read files: each fuzz input is written to a file of this process first.
 #pragma once
 
-#include "AudioFile.h"
-#include "AudioSource.h"
+#include "audio/AudioFile.h"
+#include "audio/AudioSource.h"
 
 #include <cstdio>
 #include <memory>

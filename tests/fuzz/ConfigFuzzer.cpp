@@ -1,8 +1,8 @@
 // Loads arbitrary bytes as a configuration file (twice, so that replacing and deleting run too),
 // then looks up every key the input names with each getter, and uses every value as a
 // checked format.
-#include "CheckedFormat.h"
-#include "ConfigStore.h"
+#include "base/CheckedFormat.h"
+#include "base/ConfigStore.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,7 +1,7 @@
 // MP3 files: plain streams, "FACT" headers and RIFF wrappers through the MP3 reader.
 #include "AudioFuzzInput.h"
 
-#include "Mp3Decoder.h"
+#include "audio/Mp3Decoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the NOG decoder as a whole file: every sample must come out finite,
 // with varying request sizes, and again after a rewind.
-#include "NogDecoder.h"
-#include "NogMemoryInput.h"
+#include "nog/NogDecoder.h"
+#include "nog/NogMemoryInput.h"
 
 #include <array>
 #include <cmath>

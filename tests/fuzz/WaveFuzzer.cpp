@@ -1,9 +1,9 @@
 // WAVE files: the PCM and IMA ADPCM readers, each on every input, and the choice by first bytes.
 #include "AudioFuzzInput.h"
 
-#include "AudioSourceFactory.h"
-#include "ImaAdpcmDecoder.h"
-#include "PcmWaveDecoder.h"
+#include "audio/AudioSourceFactory.h"
+#include "audio/ImaAdpcmDecoder.h"
+#include "audio/PcmWaveDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

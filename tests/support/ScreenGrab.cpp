@@ -65,16 +65,19 @@ std::optional<zvt::platform::PngImage> ScreenGrab::captureSettled(std::pair<int,
                                                                  std::chrono::milliseconds wait)
 {
     constexpr std::chrono::milliseconds kApart{250};
+    // A client starved of the processor can stand still for one interval in mid-slide.
+    constexpr int kAgreeingGrabs = 3;
     const auto deadline = std::chrono::steady_clock::now() + wait;
     std::optional<zvt::platform::PngImage> last = capture(corner);
+    int agreeing = 1;
     while (last && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(kApart);
         std::optional<zvt::platform::PngImage> next = capture(corner);
         if (!next)
             return last;
-        const bool settled = ReferencePicture::differingPixels(*last, *next, masks) == 0;
+        agreeing = ReferencePicture::differingPixels(*last, *next, masks) == 0 ? agreeing + 1 : 1;
         last = std::move(next);
-        if (settled)
+        if (agreeing == kAgreeingGrabs)
             break;
     }
     return last;

@@ -18,7 +18,7 @@ public:
 
     // The 640 x 480 area whose top-left corner is `corner`; nothing without a display.
     static std::optional<zvt::platform::PngImage> capture(std::pair<int, int> corner);
-    // Grabs until two grabs a moment apart agree outside the masks, so that slides and fades
+    // Grabs until three grabs a moment apart agree outside the masks, so that slides and fades
     // have ended; the last grab when the screen never settles within `wait`.
     static std::optional<zvt::platform::PngImage> captureSettled(std::pair<int, int> corner,
                                                                  const std::vector<ScreenMask>& masks,

@@ -1,4 +1,4 @@
-#include "CheckedFormat.h"
+#include "base/CheckedFormat.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "ConfigManager.h"
-#include "ConfigStore.h"
-#include "Log.h"
 #include "WorkingDirectory.h"
+#include "base/ConfigManager.h"
+#include "base/ConfigStore.h"
+#include "base/Log.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

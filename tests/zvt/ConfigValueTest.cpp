@@ -1,5 +1,5 @@
-#include "ConfigValue.h"
-#include "TextAlignment.h"
+#include "base/ConfigValue.h"
+#include "base/TextAlignment.h"
 
 #include <gtest/gtest.h>
 

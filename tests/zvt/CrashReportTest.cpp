@@ -1,5 +1,5 @@
-#include "CrashReport.h"
 #include "WorkingDirectory.h"
+#include "base/CrashReport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "DataFile.h"
 #include "WorkingDirectory.h"
+#include "base/DataFile.h"
 
 #include <gtest/gtest.h>
 

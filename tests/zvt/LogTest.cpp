@@ -1,7 +1,7 @@
-#include "Log.h"
-#include "MessageBoxPresenter.h"
 #include "ThrowingExit.h"
 #include "WorkingDirectory.h"
+#include "base/Log.h"
+#include "base/MessageBoxPresenter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -17,6 +17,7 @@ using testing::MatchesRegex;
 using zvt_test::FatalReported;
 using zvt_test::ThrowingExit;
 using zvt::Log;
+using zvt::ReportSource;
 
 struct ShownBox {
     std::string title;
@@ -88,29 +89,39 @@ TEST_F(LogTest, ALogKeptForTheNextSessionSurvivesItsStartAndGetsTheRestOfTheOldS
     EXPECT_THAT(logText(), testing::Not(HasSubstr("lost the server")));
 }
 
+// "name(line) : text", the line being the caller's.
+std::string reported(const char* name, std::uint_least32_t line, const char* separator, const std::string& text)
+{
+    return std::string(name) + "(" + std::to_string(line) + ")" + separator + text;
+}
+
 TEST_F(LogTest, NonfatalReportsAreLoggedAndShowNothing)
 {
     Log::initialize();
-    Log::reportNonfatal("%s(%d) : Couldn't load %s", "zvt/src/Bitmap", 120, "chip.png");
-    Log::reportNonfatal("%s(%d): second", "Roulette/src/Roulette", 7);
-    EXPECT_THAT(logText(), testing::EndsWith("\nNonfatal Error: zvt/src/Bitmap(120) : Couldn't load chip.png\n"
-                                             "Nonfatal Error: Roulette/src/Roulette(7): second\n"));
+    const auto line = __LINE__ + 1;
+    Log::reportNonfatal(ReportSource("zvt/src/Bitmap"), "Couldn't load %s", "chip.png");
+    Log::reportNonfatal(ReportSource("Roulette/src/Roulette", ReportSource::Gap::Tight), "second");
+    EXPECT_THAT(logText(), testing::EndsWith("\nNonfatal Error: " +
+                                             reported("zvt/src/Bitmap", line, " : ", "Couldn't load chip.png") +
+                                             "\nNonfatal Error: " +
+                                             reported("Roulette/src/Roulette", line + 1, ": ", "second") + "\n"));
     EXPECT_TRUE(presenter.shown.empty());
 }
 
 TEST_F(LogTest, AFatalReportIsLoggedShownAndTakesTheOrderlyExit)
 {
     Log::initialize();
-    EXPECT_THROW(Log::reportFatal("%s(%d) : No %s", "zvt/src/Frame", 31, "display"), FatalReported);
-    EXPECT_THAT(logText(), testing::EndsWith("\nFatal Error: zvt/src/Frame(31) : No display\n"));
-    EXPECT_EQ(presenter.shown,
-              (std::vector<ShownBox>{{"Error", "zvt/src/Frame(31) : No display", zvt::MessageBoxModality::Task}}));
+    const auto line = __LINE__ + 1;
+    EXPECT_THROW(Log::reportFatal(ReportSource("zvt/src/Frame"), "No %s", "display"), FatalReported);
+    const std::string text = reported("zvt/src/Frame", line, " : ", "No display");
+    EXPECT_THAT(logText(), testing::EndsWith("\nFatal Error: " + text + "\n"));
+    EXPECT_EQ(presenter.shown, (std::vector<ShownBox>{{"Error", text, zvt::MessageBoxModality::Task}}));
 }
 
 TEST_F(LogTest, WhenTheBoxCannotBeShownAnEmptySystemBoxSaysMemoryIsLow)
 {
     presenter.failures = 1;
-    EXPECT_THROW(Log::reportFatal("%s(%d) : out", "zvt/src/Log", 1), FatalReported);
+    EXPECT_THROW(Log::reportFatal(ReportSource("zvt/src/Log"), "out"), FatalReported);
     ASSERT_EQ(presenter.shown.size(), 2U);
     EXPECT_EQ(presenter.shown[1], (ShownBox{"*** MEMORY TOO LOW! ***", "", zvt::MessageBoxModality::System}));
 }
@@ -118,8 +129,12 @@ TEST_F(LogTest, WhenTheBoxCannotBeShownAnEmptySystemBoxSaysMemoryIsLow)
 TEST_F(LogTest, ErrorTextsAreCutToTheirBuffer)
 {
     Log::initialize();
-    EXPECT_THROW(Log::reportFatal("%s", std::string(10000, 'f').c_str()), FatalReported);
-    EXPECT_EQ(presenter.shown.at(0).text.size(), Log::kErrorBufferSize - 1);
+    EXPECT_THROW(Log::reportFatal(ReportSource("zvt/src/Log"), "%s", std::string(10000, 'f').c_str()),
+                 FatalReported);
+    const std::string& shown = presenter.shown.at(0).text;
+    EXPECT_EQ(shown.size(), Log::kErrorBufferSize - 1);
+    EXPECT_THAT(shown, testing::StartsWith("zvt/src/Log("));
+    EXPECT_EQ(shown.back(), 'f');
 }
 
 TEST_F(LogTest, WithoutALogFileLinesGoToStandardOutput)
@@ -127,9 +142,11 @@ TEST_F(LogTest, WithoutALogFileLinesGoToStandardOutput)
     std::filesystem::create_directory(directory.path() / Log::kFileName);  // cannot be opened as a file
     testing::internal::CaptureStdout();
     EXPECT_TRUE(Log::initialize());
-    Log::reportNonfatal("%s(%d) : after", "zvt/src/Log", 2);
+    const auto line = __LINE__ + 1;
+    Log::reportNonfatal(ReportSource("zvt/src/Log"), "after");
     Log::closeLog();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Nonfatal Error: zvt/src/Log(2) : after\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "Nonfatal Error: " + reported("zvt/src/Log", line, " : ", "after") + "\n");
 }
 
 TEST_F(LogTest, NothingIsWrittenBeforeInitializeOrAfterClose)
@@ -140,7 +157,7 @@ TEST_F(LogTest, NothingIsWrittenBeforeInitializeOrAfterClose)
     Log::closeLog();
     const std::string closed = logText();
     Log::logMessage("after");
-    Log::reportNonfatal("after");
+    Log::reportNonfatal(ReportSource("zvt/src/Log"), "after");
     EXPECT_EQ(logText(), closed);
 }
 
@@ -150,10 +167,11 @@ TEST(LogDeathTest, AFatalReportWithoutAnApplicationEndsTheProcess)
     EXPECT_EXIT(
         {
             Log::initialize();
-            Log::reportFatal("%s(%d) : cannot go on", "zvt/src/MMSManager", 99);
+            Log::reportFatal(ReportSource("zvt/src/MMSManager"), "cannot go on");
         },
         testing::ExitedWithCode(0), "");
-    EXPECT_THAT(directory.read(Log::kFileName), HasSubstr("\nFatal Error: zvt/src/MMSManager(99) : cannot go on\n"));
+    EXPECT_THAT(directory.read(Log::kFileName),
+                testing::AllOf(HasSubstr("\nFatal Error: zvt/src/MMSManager("), HasSubstr(") : cannot go on\n")));
 }
 
 }  // namespace

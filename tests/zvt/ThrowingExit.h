@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExitHandler.h"
+#include "base/ExitHandler.h"
 
 #include <stdexcept>
 

@@ -1,10 +1,10 @@
-#include "Log.h"
-#include "MillisecondClock.h"
-#include "TimerClient.h"
-#include "TimerIds.h"
-#include "TimerService.h"
 #include "ThrowingExit.h"
 #include "WorkingDirectory.h"
+#include "base/Log.h"
+#include "base/MillisecondClock.h"
+#include "base/TimerClient.h"
+#include "base/TimerIds.h"
+#include "base/TimerService.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

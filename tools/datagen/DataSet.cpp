@@ -1,16 +1,16 @@
 #include "DataSet.h"
 
-#include "BlackJackTable.h"
-#include "FontFiles.h"
-#include "Lettering.h"
-#include "LoginScreen.h"
-#include "MainData.h"
-#include "MainMenuScreen.h"
-#include "Manifest.h"
-#include "SharedArt.h"
-#include "SoundBank.h"
+#include "screens/BlackJackTable.h"
+#include "art/FontFiles.h"
+#include "art/Lettering.h"
+#include "screens/LoginScreen.h"
+#include "screens/MainData.h"
+#include "screens/MainMenuScreen.h"
+#include "core/Manifest.h"
+#include "art/SharedArt.h"
+#include "sound/SoundBank.h"
 #include "Studio.h"
-#include "ToolkitData.h"
+#include "screens/ToolkitData.h"
 
 namespace datagen {
 

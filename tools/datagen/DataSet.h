@@ -1,7 +1,7 @@
 #pragma once
 
-#include "FileStore.h"
-#include "KeyRegistry.h"
+#include "core/FileStore.h"
+#include "core/KeyRegistry.h"
 
 #include <cstdint>
 #include <filesystem>

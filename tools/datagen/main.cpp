@@ -1,6 +1,6 @@
 // datagen: writes the client's data set into the directory given.
 #include "DataSet.h"
-#include "DataSetError.h"
+#include "core/DataSetError.h"
 
 #include <chrono>
 #include <exception>

@@ -1,6 +1,6 @@
 #include "NogBitWriter.h"
 
-#include "NogCodebook.h"
+#include "nog/NogCodebook.h"
 
 namespace zvt {
 

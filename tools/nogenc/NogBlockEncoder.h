@@ -4,9 +4,9 @@
 #include "NogFloorEncoder.h"
 #include "NogMdct.h"
 #include "NogResidueEncoder.h"
-#include "NogSetup.h"
+#include "nog/NogSetup.h"
 #include "NogTuning.h"
-#include "NogWindow.h"
+#include "nog/NogWindow.h"
 
 #include <array>
 #include <cstdint>

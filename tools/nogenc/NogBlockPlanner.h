@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NogWindow.h"
+#include "nog/NogWindow.h"
 
 #include <cstdint>
 #include <span>

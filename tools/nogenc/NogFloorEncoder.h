@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NogFloor.h"
+#include "nog/NogFloor.h"
 #include "NogTuning.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NogDct4.h"
+#include "nog/NogDct4.h"
 
 #include <cstddef>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NogResidue.h"
+#include "nog/NogResidue.h"
 
 #include <array>
 #include <cstdint>

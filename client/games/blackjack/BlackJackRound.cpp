@@ -25,8 +25,8 @@ bool is(const BJReply& reply, BJCode code) { return reply.code == static_cast<st
 
 }  // namespace
 
-BlackJackRound::BlackJackRound(TableServices& services, TableView& view, tabrina::MaxBetRule& maxBetRule, TableTexts texts,
-                               RoundSettings settings)
+BlackJackRound::BlackJackRound(tabrina::TableServices& services, TableView& view, tabrina::MaxBetRule& maxBetRule,
+                               TableTexts texts, RoundSettings settings)
     : services_(services),
       view_(view),
       maxBetRule_(maxBetRule),
@@ -199,7 +199,8 @@ void BlackJackRound::onRound(const BJReply& reply)
     for (std::int32_t b = 0; b < TableBoxes::kBoxes; ++b) {
         const Box& box = boxes_.box(b);
         if (box.bet >= 1)
-            services_.send(*BJMessages::request(BJCode::Hand, box.bet, box.super7Bet, static_cast<std::int16_t>(b)), Answer::None);
+            services_.send(*BJMessages::request(BJCode::Hand, box.bet, box.super7Bet, static_cast<std::int16_t>(b)),
+                           tabrina::Answer::None);
     }
     services_.send(*BJMessages::request(BJCode::FinishOpening));
 }

@@ -3,6 +3,7 @@
 #include "ActionQueue.h"
 #include "BJMessages.h"
 #include "MaxBetRule.h"
+#include "QueueEntry.h"
 #include "TableBoxes.h"
 #include "TableTexts.h"
 #include "TableView.h"
@@ -11,9 +12,11 @@
 #include <optional>
 #include <vector>
 
-namespace blackjack {
-
+namespace tabrina {
 class TableServices;
+}
+
+namespace blackjack {
 
 enum class Phase { Starting, Betting, Opening, Dealing, Insurance, Peek, PlayerTurn, Dealer, Results, RoundOver, Left };
 enum class BetSpot { Main, Super7 };
@@ -22,6 +25,11 @@ enum class PlayerAction { Hit, Stand, Double, Split };
 enum class InsuranceChoice { Pass, Insure };
 enum class SideBet { Off, On };
 enum class StartMode { NewGame, SavedGame };
+
+// What the round does next once everything queued has been shown.
+enum class FollowUp { AfterDeal, NextInsurance, AfterPeek, ContinueTurn, Results, EndRound };
+
+using ActionQueue = tabrina::ActionQueue<QueueEntry, FollowUp>;
 
 struct RoundSettings {
     SideBet sideBet = SideBet::On;
@@ -32,7 +40,7 @@ struct RoundSettings {
 // boxes, talks to the server, queues what the replies show and decides each next step.
 class BlackJackRound {
 public:
-    BlackJackRound(TableServices& services, TableView& view, tabrina::MaxBetRule& maxBetRule, TableTexts texts,
+    BlackJackRound(tabrina::TableServices& services, TableView& view, tabrina::MaxBetRule& maxBetRule, TableTexts texts,
                    RoundSettings settings);
 
     void start(StartMode mode);
@@ -106,7 +114,7 @@ private:
     QueueEntry resultEntry(const HandPlace& place, const BJReply& reply) const;
     void report(std::string_view text);
 
-    TableServices& services_;
+    tabrina::TableServices& services_;
     TableView& view_;
     tabrina::MaxBetRule& maxBetRule_;
     TableTexts texts_;

@@ -1,6 +1,6 @@
 #include "ChipSlides.h"
 
-#include "ChipStack.h"
+#include "cards/ChipStack.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EventListener.h"
+#include "gui/EventListener.h"
 #include "platform/Point.h"
 
 #include <cstdint>

@@ -1,9 +1,9 @@
 #include "TableCards.h"
 
-#include "Bitmap.h"
-#include "ConfigManager.h"
-#include "Dealer.h"
-#include "ThreeDeeImage.h"
+#include "gui/Bitmap.h"
+#include "base/ConfigManager.h"
+#include "cards/Dealer.h"
+#include "cards/ThreeDeeImage.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ActionQueue.h"
-#include "EventListener.h"
+#include "QueueEntry.h"
+#include "gui/EventListener.h"
 
 #include <array>
 #include <cstdint>

@@ -2,15 +2,15 @@
 
 #include "BlackJackRound.h"
 
-#include "Animation.h"
-#include "Button.h"
-#include "ButtonBar.h"
-#include "ChipStack.h"
-#include "CoinBar.h"
-#include "ConfigManager.h"
-#include "Dealer.h"
-#include "InvisibleButton.h"
-#include "ZContainer.h"
+#include "gui/Animation.h"
+#include "gui/Button.h"
+#include "gui/ButtonBar.h"
+#include "cards/ChipStack.h"
+#include "cards/CoinBar.h"
+#include "base/ConfigManager.h"
+#include "cards/Dealer.h"
+#include "gui/InvisibleButton.h"
+#include "gui/ZContainer.h"
 
 #include <chrono>
 
@@ -60,22 +60,21 @@ std::int64_t nowMs()
 }  // namespace
 
 TableScreen::TableScreen(zvt::ZContainer& table, const std::string& prefix, ParameterFile parameters)
-    : table_(table),
-      prefix_(prefix),
+    : widgets_(table, prefix, *this),
       parameters_(std::move(parameters)),
       texts_(TableTexts::load(prefix)),
       sounds_(prefix),
-      slideToolbarMs_(number("data.slideToolbarTime", kDefaultToolbarMs)),
-      slides_({number("bettingChips.slideOutTime", kDefaultSlideMs), number("bettingChips.fadeOutTime", kDefaultSlideMs)}),
-      dealerHidePoint_{number("bettingChips.dealerHidePointX", kDealerHidePoint.x),
-                       number("bettingChips.dealerHidePointY", kDealerHidePoint.y)},
-      playerHidePoint_{number("bettingChips.playerHidePointX", kPlayerHidePoint.x),
-                       number("bettingChips.playerHidePointY", kPlayerHidePoint.y)}
+      slideToolbarMs_(widgets_.number("data.slideToolbarTime", kDefaultToolbarMs)),
+      slides_({widgets_.number("bettingChips.slideOutTime", kDefaultSlideMs),
+               widgets_.number("bettingChips.fadeOutTime", kDefaultSlideMs)}),
+      dealerHidePoint_{widgets_.number("bettingChips.dealerHidePointX", kDealerHidePoint.x),
+                       widgets_.number("bettingChips.dealerHidePointY", kDealerHidePoint.y)},
+      playerHidePoint_{widgets_.number("bettingChips.playerHidePointX", kPlayerHidePoint.x),
+                       widgets_.number("bettingChips.playerHidePointY", kPlayerHidePoint.y)}
 {
-    dealer_ = std::make_unique<zvt::Dealer>(key("dealerAndCards.dealer"));
-    add(*dealer_, kDealerDepth);
-    cards_ = std::make_unique<TableCards>(prefix_, *dealer_, number("data.splitCardsTime", kDefaultSplitCardsMs),
-                                          [this] { done(); });
+    dealer_ = widgets_.make<zvt::Dealer>("dealerAndCards.dealer", kDealerDepth);
+    cards_ = std::make_unique<TableCards>(widgets_.prefix(), *dealer_,
+                                          widgets_.number("data.splitCardsTime", kDefaultSplitCardsMs), [this] { done(); });
     buildBoxes();
     buildToolbars();
     buildControls();
@@ -85,72 +84,22 @@ TableScreen::TableScreen(zvt::ZContainer& table, const std::string& prefix, Para
 
 TableScreen::~TableScreen() = default;
 
-std::int32_t TableScreen::number(const std::string& name, std::int32_t fallback) const
-{
-    std::int32_t value = fallback;
-    zvt::ConfigManager::getInt(prefix_, name, value);
-    return value;
-}
-
-void TableScreen::add(zvt::Component& component, std::int32_t depth) { table_.addChild(component, depth); }
-
-std::unique_ptr<zvt::Button> TableScreen::label(const std::string& name, std::int32_t depth)
-{
-    auto made = std::make_unique<zvt::Button>(key(name));
-    made->setEnabled(false);
-    made->setShowing(false);
-    add(*made, depth);
-    return made;
-}
-
-std::unique_ptr<zvt::Button> TableScreen::button(const std::string& name, std::int32_t depth)
-{
-    auto made = std::make_unique<zvt::Button>(key(name));
-    made->actionEvents().addListener(*this);
-    add(*made, depth);
-    return made;
-}
-
-std::unique_ptr<zvt::ChipStack> TableScreen::stack(const std::string& name)
-{
-    auto made = std::make_unique<zvt::ChipStack>(key(name));
-    add(*made, kChipDepth);
-    return made;
-}
-
-template <typename T>
-std::unique_ptr<T> TableScreen::optional(const std::string& name, std::int32_t depth)
-{
-    if (!zvt::ConfigManager::exists(key(name)))
-        return nullptr;
-    auto made = std::make_unique<T>(key(name));
-    add(*made, depth);
-    return made;
-}
-
 void TableScreen::buildBoxes()
 {
     super7Spots_ = true;
     for (std::int32_t b = 0; b < TableBoxes::kBoxes; ++b) {
         BoxWidgets& box = boxes_[static_cast<std::size_t>(b)];
         const std::string n = std::to_string(b);
-        box.betArea = button("buttons.bets.bet" + n, kSpotDepth);
-        box.super7Area = optional<zvt::Button>("buttons.betsSuper7.bet" + n, kSpotDepth);
-        if (box.super7Area)
-            box.super7Area->actionEvents().addListener(*this);
-        else
+        box.betArea = widgets_.button("buttons.bets.bet" + n, kSpotDepth);
+        box.super7Area = widgets_.optionalButton("buttons.betsSuper7.bet" + n, kSpotDepth);
+        if (!box.super7Area)
             super7Spots_ = false;
-        box.super7Label = optional<zvt::Button>("labels.super7Bets.super7Bet" + n, kLabelDepth);
-        if (box.super7Label) {
-            box.super7Label->setEnabled(false);
-            box.super7Label->setShowing(false);
-        }
-        box.scaling7 = optional<zvt::Animation>("animations.scaling7s.scaling7" + n, kResultDepth);
-        box.super7Chips = optional<zvt::ChipStack>("bettingChips.super7Chips.stack" + n, kChipDepth);
-        box.super7WinChips = optional<zvt::ChipStack>("bettingChips.super7WinChips.stack" + n, kChipDepth);
-        box.insureChips = stack("bettingChips.insureChips.stack" + n);
-        box.betsPointer = std::make_unique<zvt::Animation>(key("animations.betsPointers(" + n + ").betsPointer"));
-        add(*box.betsPointer, kBarDepth);
+        box.super7Label = widgets_.optionalLabel("labels.super7Bets.super7Bet" + n, kLabelDepth);
+        box.scaling7 = widgets_.optional<zvt::Animation>("animations.scaling7s.scaling7" + n, kResultDepth);
+        box.super7Chips = widgets_.optional<zvt::ChipStack>("bettingChips.super7Chips.stack" + n, kChipDepth);
+        box.super7WinChips = widgets_.optional<zvt::ChipStack>("bettingChips.super7WinChips.stack" + n, kChipDepth);
+        box.insureChips = widgets_.make<zvt::ChipStack>("bettingChips.insureChips.stack" + n, kChipDepth);
+        box.betsPointer = widgets_.make<zvt::Animation>("animations.betsPointers(" + n + ").betsPointer", kBarDepth);
         for (std::int32_t s = 0; s < Box::kSlots; ++s)
             buildHand(b, s, box.hands[static_cast<std::size_t>(s)]);
     }
@@ -159,12 +108,12 @@ void TableScreen::buildBoxes()
 void TableScreen::buildHand(std::int32_t box, std::int32_t slot, HandWidgets& hand)
 {
     const std::string bs = digits(box, slot);
-    hand.dollars = label("labels.dollarsBets.dollarsBet" + bs, kLabelDepth);
-    hand.points = label("labels.points.points" + bs, kLabelDepth);
-    hand.result = label("labels.resultDisplays.resultDisplay" + bs, kResultDepth);
-    hand.chips = stack("bettingChips.playerChips.stack" + bs);
-    hand.winChips = stack("bettingChips.playerWinChips.stack" + bs);
-    const std::string position = key("animations.pointer.positions.position" + bs);
+    hand.dollars = widgets_.label("labels.dollarsBets.dollarsBet" + bs, kLabelDepth);
+    hand.points = widgets_.label("labels.points.points" + bs, kLabelDepth);
+    hand.result = widgets_.label("labels.resultDisplays.resultDisplay" + bs, kResultDepth);
+    hand.chips = widgets_.make<zvt::ChipStack>("bettingChips.playerChips.stack" + bs, kChipDepth);
+    hand.winChips = widgets_.make<zvt::ChipStack>("bettingChips.playerWinChips.stack" + bs, kChipDepth);
+    const std::string position = widgets_.key("animations.pointer.positions.position" + bs);
     zvt::ConfigManager::getInt(position, "x", hand.pointer.x);
     zvt::ConfigManager::getInt(position, "y", hand.pointer.y);
 }
@@ -172,15 +121,12 @@ void TableScreen::buildHand(std::int32_t box, std::int32_t slot, HandWidgets& ha
 void TableScreen::buildToolbars()
 {
     for (std::size_t i = 0; i < toolbars_.size(); ++i) {
-        const std::string n = std::to_string(i);
-        toolbars_[i] = std::make_unique<zvt::ButtonBar>(key("toolbars.standHit" + n), zvt::Orientation::Horizontal);
-        add(*toolbars_[i], kBarDepth);
-        hits_[i] = std::make_unique<zvt::Button>(key("buttons.hit.hit" + n));
-        stands_[i] = std::make_unique<zvt::Button>(key("buttons.stand.stand" + n));
+        hits_[i] = widgets_.barButton("buttons.hit.hit" + std::to_string(i));
+        stands_[i] = widgets_.barButton("buttons.stand.stand" + std::to_string(i));
     }
     for (std::size_t i = 0; i < doubles_.size(); ++i) {
-        doubles_[i] = std::make_unique<zvt::Button>(key("buttons.double.double" + std::to_string(i)));
-        splits_[i] = std::make_unique<zvt::Button>(key("buttons.split.split" + std::to_string(i)));
+        doubles_[i] = widgets_.barButton("buttons.double.double" + std::to_string(i));
+        splits_[i] = widgets_.barButton("buttons.split.split" + std::to_string(i));
     }
     // Toolbar 1 adds double 0, toolbar 2 split 0, toolbar 3 double 1 and split 1.
     const std::array<std::vector<zvt::Button*>, 4> contents = {{
@@ -189,57 +135,40 @@ void TableScreen::buildToolbars()
         {hits_[2].get(), stands_[2].get(), splits_[0].get()},
         {hits_[3].get(), stands_[3].get(), doubles_[1].get(), splits_[1].get()},
     }};
-    for (std::size_t i = 0; i < toolbars_.size(); ++i) {
-        zvt::BoxContainer& row = toolbars_[i]->buttons();
-        row.setSpacing(kToolbarButtonGap, 0);
-        for (zvt::Button* action : contents[i]) {
-            row.addChild(*action);
-            action->actionEvents().addListener(*this);
-        }
-        row.layout(0);
-    }
-    insureBar_ = std::make_unique<zvt::ButtonBar>(key("toolbars.insurePass"), zvt::Orientation::Horizontal);
-    add(*insureBar_, kBarDepth);
-    insure_ = std::make_unique<zvt::Button>(key("buttons.insure"));
-    pass_ = std::make_unique<zvt::Button>(key("buttons.pass"));
-    zvt::BoxContainer& row = insureBar_->buttons();
-    row.setSpacing(kToolbarButtonGap, 0);
-    for (zvt::Button* choice : {insure_.get(), pass_.get()}) {
-        row.addChild(*choice);
-        choice->actionEvents().addListener(*this);
-    }
-    row.layout(0);
+    for (std::size_t i = 0; i < toolbars_.size(); ++i)
+        toolbars_[i] = widgets_.toolbar("toolbars.standHit" + std::to_string(i), kBarDepth, contents[i], kToolbarButtonGap);
+    insure_ = widgets_.barButton("buttons.insure");
+    pass_ = widgets_.barButton("buttons.pass");
+    insureBar_ = widgets_.toolbar("toolbars.insurePass", kBarDepth, {insure_.get(), pass_.get()}, kToolbarButtonGap);
 }
 
 void TableScreen::buildControls()
 {
-    chipBar_ = std::make_unique<zvt::CoinBar>(key("theChipBar"), zvt::Orientation::Horizontal);
-    add(*chipBar_, kBarDepth);
-    deal_ = button("buttons.deal", kControlDepth);
-    animateArrows_ = button("buttons.animateArrows", kControlDepth);
-    placeYourBets_ = label("labels.placeYourBets", kLabelDepth);
+    chipBar_ = widgets_.make<zvt::CoinBar>("theChipBar", kBarDepth, zvt::Orientation::Horizontal);
+    deal_ = widgets_.button("buttons.deal", kControlDepth);
+    animateArrows_ = widgets_.button("buttons.animateArrows", kControlDepth);
+    placeYourBets_ = widgets_.label("labels.placeYourBets", kLabelDepth);
     // The deal button slides and fades, the prompt and the pointer switch fade.
-    const std::int32_t slideMs = number("buttons.slideTime", kDefaultControlMs);
-    const std::int32_t fadeMs = number("buttons.fadeTime", kDefaultControlMs);
+    const std::int32_t slideMs = widgets_.number("buttons.slideTime", kDefaultControlMs);
+    const std::int32_t fadeMs = widgets_.number("buttons.fadeTime", kDefaultControlMs);
     const auto hidden = zvt::StartState::Hidden;
     const auto axis = zvt::SlideAxis::Vertical;
     controls_.add(*deal_, slideMs, hidden, zvt::TransitionMode::SlideBySize, axis, 0, 0);
     controls_.add(*deal_, fadeMs, hidden, zvt::TransitionMode::Fade, axis, 0, 0);
     controls_.add(*placeYourBets_, fadeMs, hidden, zvt::TransitionMode::Fade, axis, 0, 0);
-    controls_.add(*animateArrows_, number("data.fadeButtonTime", kDefaultButtonFadeMs), hidden, zvt::TransitionMode::Fade,
+    controls_.add(*animateArrows_, widgets_.number("data.fadeButtonTime", kDefaultButtonFadeMs), hidden, zvt::TransitionMode::Fade,
                   axis, 0, 0);
-    minBet_ = optional<zvt::Button>("labels.minBet", kLabelDepth);
-    maxBet_ = optional<zvt::Button>("labels.maxBet", kLabelDepth);
-    dealerPoints_ = label("labels.dealerPoints", kLabelDepth);
-    dealerBust_ = label("labels.dealerBust", kBannerDepth);
-    clickToContinue_ = label("labels.clickToContinue", kContinueLabelDepth);
-    pointer_ = std::make_unique<zvt::Animation>(key("animations.pointer"));
-    add(*pointer_, kResultDepth);
+    minBet_ = widgets_.optional<zvt::Button>("labels.minBet", kLabelDepth);
+    maxBet_ = widgets_.optional<zvt::Button>("labels.maxBet", kLabelDepth);
+    dealerPoints_ = widgets_.label("labels.dealerPoints", kLabelDepth);
+    dealerBust_ = widgets_.label("labels.dealerBust", kBannerDepth);
+    clickToContinue_ = widgets_.label("labels.clickToContinue", kContinueLabelDepth);
+    pointer_ = widgets_.make<zvt::Animation>("animations.pointer", kResultDepth);
     continueArea_ = std::make_unique<zvt::InvisibleButton>();
     continueArea_->setSize(zvt::ZContainer::kScreenWidth, zvt::ZContainer::kScreenHeight);
     continueArea_->setShowing(false);
     continueArea_->actionEvents().addListener(*this);
-    add(*continueArea_, kContinueAreaDepth);
+    widgets_.add(*continueArea_, kContinueAreaDepth);
 }
 
 const zvt::Component& TableScreen::betSpot(std::int32_t box) const

@@ -1,13 +1,14 @@
 #pragma once
 
 #include "ChipSlides.h"
-#include "EventListener.h"
+#include "gui/EventListener.h"
 #include "ParameterFile.h"
 #include "TableCards.h"
 #include "TableSounds.h"
 #include "TableTexts.h"
 #include "TableView.h"
-#include "Transitions.h"
+#include "TableWidgets.h"
+#include "gui/Transitions.h"
 
 #include <array>
 #include <memory>
@@ -102,18 +103,10 @@ private:
         std::array<HandWidgets, Box::kSlots> hands;
     };
 
-    std::string key(const std::string& name) const { return prefix_ + "." + name; }
-    std::int32_t number(const std::string& name, std::int32_t fallback) const;
-    std::unique_ptr<zvt::Button> label(const std::string& name, std::int32_t depth);
-    std::unique_ptr<zvt::Button> button(const std::string& name, std::int32_t depth);
-    std::unique_ptr<zvt::ChipStack> stack(const std::string& name);
-    template <typename T>
-    std::unique_ptr<T> optional(const std::string& name, std::int32_t depth);
     void buildBoxes();
     void buildHand(std::int32_t box, std::int32_t slot, HandWidgets& hand);
     void buildToolbars();
     void buildControls();
-    void add(zvt::Component& component, std::int32_t depth);
     HandWidgets& hand(const HandPlace& place);
     void showResult(const QueueEntry& entry);
     void showSuper7(const QueueEntry& entry);
@@ -124,8 +117,7 @@ private:
     bool onActionClick(const zvt::Event& event);
     void done();
 
-    zvt::ZContainer& table_;
-    std::string prefix_;
+    tabrina::TableWidgets widgets_;
     ParameterFile parameters_;
     TableTexts texts_;
     BlackJackRound* round_ = nullptr;

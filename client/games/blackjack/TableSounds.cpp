@@ -1,6 +1,6 @@
 #include "TableSounds.h"
 
-#include "Sound.h"
+#include "audio/Sound.h"
 
 namespace blackjack {
 

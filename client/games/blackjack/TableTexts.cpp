@@ -1,7 +1,7 @@
 #include "TableTexts.h"
 
-#include "CheckedFormat.h"
-#include "ConfigManager.h"
+#include "base/CheckedFormat.h"
+#include "base/ConfigManager.h"
 
 namespace blackjack {
 

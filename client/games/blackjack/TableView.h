@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ActionQueue.h"
+#include "QueueEntry.h"
 #include "TableBoxes.h"
 
 #include <optional>

@@ -1,6 +1,6 @@
 #include "Gamebar.h"
 
-#include "ConfigManager.h"
+#include "base/ConfigManager.h"
 #include "platform/Point.h"
 #include "platform/Rect.h"
 

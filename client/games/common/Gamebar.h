@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Button.h"
-#include "ZContainer.h"
+#include "gui/Button.h"
+#include "gui/ZContainer.h"
 
 #include <array>
 #include <cstddef>

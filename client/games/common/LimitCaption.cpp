@@ -1,6 +1,6 @@
 #include "LimitCaption.h"
 
-#include "ConfigManager.h"
+#include "base/ConfigManager.h"
 
 namespace tabrina {
 

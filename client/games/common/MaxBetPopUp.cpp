@@ -1,7 +1,7 @@
 #include "MaxBetPopUp.h"
 
-#include "ConfigManager.h"
-#include "Frame.h"
+#include "base/ConfigManager.h"
+#include "gui/Frame.h"
 
 namespace tabrina {
 

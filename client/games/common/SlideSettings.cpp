@@ -1,6 +1,6 @@
 #include "SlideSettings.h"
 
-#include "ConfigManager.h"
+#include "base/ConfigManager.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "SlidingChips.h"
 
-#include "EasingCurve.h"
-#include "ZContainer.h"
+#include "gui/EasingCurve.h"
+#include "gui/ZContainer.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "EventListener.h"
-#include "EventSource.h"
-#include "PlacedChipStack.h"
+#include "gui/EventListener.h"
+#include "gui/EventSource.h"
+#include "cards/PlacedChipStack.h"
 #include "SlideSettings.h"
 
 #include <cstdint>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Button.h"
-#include "ButtonBar.h"
+#include "gui/Button.h"
+#include "gui/ButtonBar.h"
 
 #include <memory>
 #include <string_view>

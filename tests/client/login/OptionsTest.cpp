@@ -2,15 +2,15 @@
 // files, the speed factors and the sound manager it drives, and cancel.
 #include "ScreenFixture.h"
 
-#include "Options.h"
-#include "OptionsFile.h"
+#include "options/Options.h"
+#include "options/OptionsFile.h"
 
-#include "AnimationSpeed.h"
-#include "AudioMixer.h"
-#include "Button.h"
-#include "Scrollbar.h"
-#include "SoundManager.h"
-#include "ThreeDeeComponent.h"
+#include "audio/AudioMixer.h"
+#include "audio/SoundManager.h"
+#include "cards/ThreeDeeComponent.h"
+#include "gui/AnimationSpeed.h"
+#include "gui/Button.h"
+#include "gui/Scrollbar.h"
 #include "platform/NullAudioOutput.h"
 
 #include <cmath>

@@ -1,6 +1,6 @@
 // The remembered login file: its round trip, its mode whatever the umask, and files that
 // are not ours.
-#include "RememberedLogin.h"
+#include "login/RememberedLogin.h"
 
 #include <filesystem>
 #include <fstream>

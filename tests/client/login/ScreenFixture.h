@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Container.h"
-#include "ExitHandler.h"
-#include "FontManager.h"
-#include "Frame.h"
-#include "Log.h"
-#include "ConfigManager.h"
+#include "base/ConfigManager.h"
+#include "base/ExitHandler.h"
+#include "base/Log.h"
+#include "gui/Container.h"
+#include "gui/FontManager.h"
+#include "gui/Frame.h"
 #include "platform/HeadlessBackEnd.h"
 
 #include <cstdio>

@@ -1,12 +1,12 @@
 // The menu's model without a screen: the catalogue, the progress of a download, and the
 // messages it reads, well-formed and not.
-#include "DownloadProgress.h"
-#include "GameCatalogue.h"
-#include "PackageNotice.h"
-#include "SavedRound.h"
+#include "mainmenu/DownloadProgress.h"
+#include "mainmenu/GameCatalogue.h"
+#include "mainmenu/PackageNotice.h"
+#include "mainmenu/SavedRound.h"
 
-#include "ConfigManager.h"
-#include "MMSManager.h"
+#include "base/ConfigManager.h"
+#include "net/MMSManager.h"
 
 #include "MMSIncomingMessage.h"
 #include "MMSOutgoingMessage.h"

@@ -1,9 +1,9 @@
 // The main menu against the local game server's real game list, with the generated data set.
 #include "MenuFixture.h"
 
-#include "HUDManager.h"
-#include "MMSListener.h"
 #include "MessageTypes.h"
+#include "hud/HUDManager.h"
+#include "net/MMSListener.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,9 +1,9 @@
-#include "CasinoIniFilter.h"
-#include "LineHash.h"
-#include "Manifest.h"
-#include "SafeFileName.h"
-#include "TarArchiveReader.h"
-#include "UpdateBudget.h"
+#include "base/LineHash.h"
+#include "update/CasinoIniFilter.h"
+#include "update/Manifest.h"
+#include "update/SafeFileName.h"
+#include "update/TarArchiveReader.h"
+#include "update/UpdateBudget.h"
 
 #include "PackageArchive.h"
 

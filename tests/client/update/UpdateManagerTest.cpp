@@ -1,12 +1,12 @@
 // The update manager against the download server double on loopback, with real archives.
-#include "Manifest.h"
-#include "PackageStaging.h"
-#include "UpdateManager.h"
+#include "update/Manifest.h"
+#include "update/PackageStaging.h"
+#include "update/UpdateManager.h"
 
 #include "ChildProcess.h"
-#include "ConfigManager.h"
-#include "Log.h"
 #include "PackageArchive.h"
+#include "base/ConfigManager.h"
+#include "base/Log.h"
 
 #include <gtest/gtest.h>
 

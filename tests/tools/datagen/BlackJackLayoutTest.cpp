@@ -1,7 +1,7 @@
 // Where the generated blackjack table puts its parts, read back with the client's configuration
 // store and image reader: on the 640 x 480 screen and clear of each other where the player
 // must read them.
-#include "ConfigStore.h"
+#include "base/ConfigStore.h"
 #include "DataSet.h"
 #include "platform/PngReader.h"
 

@@ -1,12 +1,12 @@
 // The generated data set, read back as the client reads it.
-#include "CheckedFormat.h"
-#include "ConfigStore.h"
-#include "DataFileRules.h"
+#include "base/CheckedFormat.h"
+#include "base/ConfigStore.h"
+#include "core/DataFileRules.h"
 #include "DataSet.h"
-#include "KeyRegistry.h"
-#include "LineHash.h"
-#include "NogDecoder.h"
-#include "NogMemoryInput.h"
+#include "core/KeyRegistry.h"
+#include "base/LineHash.h"
+#include "nog/NogDecoder.h"
+#include "nog/NogMemoryInput.h"
 #include "platform/PngReader.h"
 
 #include <gtest/gtest.h>

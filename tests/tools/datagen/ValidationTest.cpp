@@ -1,13 +1,13 @@
 // The checks the generator applies while it writes: each refuses what the client would not
 // read as meant.
-#include "ConfigFile.h"
-#include "DataFileRules.h"
-#include "DataSetError.h"
-#include "FileStore.h"
-#include "KeyRegistry.h"
-#include "KeyWriter.h"
-#include "PrintfFormat.h"
-#include "SoundFiles.h"
+#include "core/ConfigFile.h"
+#include "core/DataFileRules.h"
+#include "core/DataSetError.h"
+#include "core/FileStore.h"
+#include "core/KeyRegistry.h"
+#include "core/KeyWriter.h"
+#include "core/PrintfFormat.h"
+#include "sound/SoundFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "MixerFixture.h"
 
-#include "ConfigManager.h"
-#include "ControlSoundBank.h"
-#include "InvisibleButton.h"
-#include "SoundManager.h"
+#include "audio/ControlSoundBank.h"
+#include "audio/SoundManager.h"
+#include "base/ConfigManager.h"
+#include "gui/InvisibleButton.h"
 
 #include <fstream>
 

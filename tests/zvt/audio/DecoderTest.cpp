@@ -1,8 +1,8 @@
 #include "AudioFixtures.h"
 
-#include "AudioSourceFactory.h"
 #include "NogEncoder.h"
 #include "WorkingDirectory.h"
+#include "audio/AudioSourceFactory.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "AudioFixtures.h"
 
-#include "AudioMixer.h"
 #include "WorkingDirectory.h"
+#include "audio/AudioMixer.h"
 #include "platform/CaptureAudioOutput.h"
 
 #include <gtest/gtest.h>

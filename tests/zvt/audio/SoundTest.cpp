@@ -1,10 +1,10 @@
 #include "MixerFixture.h"
 
-#include "ConfigManager.h"
-#include "EventListener.h"
-#include "RandomSound.h"
-#include "Sound.h"
-#include "SoundManager.h"
+#include "audio/RandomSound.h"
+#include "audio/Sound.h"
+#include "audio/SoundManager.h"
+#include "base/ConfigManager.h"
+#include "gui/EventListener.h"
 
 #include <fstream>
 

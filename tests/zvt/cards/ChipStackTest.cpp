@@ -1,9 +1,9 @@
-#include "Bitmap.h"
 #include "CardTestSupport.h"
-#include "ChipStack.h"
 #include "GuiTestSupport.h"
-#include "Log.h"
 #include "ThrowingExit.h"
+#include "base/Log.h"
+#include "cards/ChipStack.h"
+#include "gui/Bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "Animation.h"
-#include "CoinBar.h"
 #include "GuiTestSupport.h"
-#include "TimerIds.h"
+#include "base/TimerIds.h"
+#include "cards/CoinBar.h"
+#include "gui/Animation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "Animation.h"
-#include "Bitmap.h"
 #include "CardTestSupport.h"
-#include "Dealer.h"
-#include "FixedArithmetic.h"
 #include "GuiTestSupport.h"
-#include "Log.h"
-#include "ThreeDeeImage.h"
 #include "ThrowingExit.h"
-#include "TimerIds.h"
+#include "base/FixedArithmetic.h"
+#include "base/Log.h"
+#include "base/TimerIds.h"
+#include "cards/Dealer.h"
+#include "cards/ThreeDeeImage.h"
+#include "gui/Animation.h"
+#include "gui/Bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CardTestSupport.h"
 #include "GuiTestSupport.h"
-#include "PlacedChipStack.h"
-#include "ZContainer.h"
+#include "cards/PlacedChipStack.h"
+#include "gui/ZContainer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "Bitmap.h"
-#include "FixedArithmetic.h"
 #include "CardTestSupport.h"
 #include "GuiTestSupport.h"
-#include "ThreeDeeImage.h"
-#include "ThreeDeeShadedAlphaImage.h"
-#include "ThreeDeeWorld.h"
-#include "TimerIds.h"
+#include "base/FixedArithmetic.h"
+#include "base/TimerIds.h"
+#include "cards/ThreeDeeImage.h"
+#include "cards/ThreeDeeShadedAlphaImage.h"
+#include "cards/ThreeDeeWorld.h"
+#include "gui/Bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "FixedArithmetic.h"
-#include "ThreeDeeTransform.h"
-#include "ThreeDeeTrig.h"
+#include "base/FixedArithmetic.h"
+#include "cards/ThreeDeeTransform.h"
+#include "cards/ThreeDeeTrig.h"
 
 #include <gtest/gtest.h>
 

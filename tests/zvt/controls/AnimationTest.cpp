@@ -1,8 +1,8 @@
-#include "Animation.h"
-#include "AnimationGroup.h"
-#include "AnimationSpeed.h"
 #include "ControlsTestSupport.h"
-#include "TimerIds.h"
+#include "base/TimerIds.h"
+#include "gui/Animation.h"
+#include "gui/AnimationGroup.h"
+#include "gui/AnimationSpeed.h"
 
 #include <gtest/gtest.h>
 

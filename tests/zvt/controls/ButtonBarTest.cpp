@@ -1,7 +1,7 @@
-#include "BoxContainer.h"
-#include "ButtonBar.h"
 #include "ControlsTestSupport.h"
-#include "TimerIds.h"
+#include "base/TimerIds.h"
+#include "gui/BoxContainer.h"
+#include "gui/ButtonBar.h"
 
 #include <gtest/gtest.h>
 

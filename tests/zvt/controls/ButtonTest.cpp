@@ -1,5 +1,5 @@
-#include "Button.h"
 #include "ControlsTestSupport.h"
+#include "gui/Button.h"
 #include "platform/VirtualKey.h"
 
 #include <gtest/gtest.h>

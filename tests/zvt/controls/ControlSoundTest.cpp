@@ -1,11 +1,11 @@
-#include "Animation.h"
-#include "ButtonBar.h"
-#include "ControlSound.h"
-#include "ControlSoundPlayer.h"
 #include "ControlsTestSupport.h"
-#include "InvisibleButton.h"
-#include "TimerIds.h"
-#include "Transitions.h"
+#include "base/TimerIds.h"
+#include "gui/Animation.h"
+#include "gui/ButtonBar.h"
+#include "gui/ControlSound.h"
+#include "gui/ControlSoundPlayer.h"
+#include "gui/InvisibleButton.h"
+#include "gui/Transitions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Frame.h"
 #include "GuiTestSupport.h"
 #include "ImageFixtures.h"
-#include "TimerClient.h"
-#include "ZContainer.h"
+#include "base/TimerClient.h"
+#include "gui/Frame.h"
+#include "gui/ZContainer.h"
 #include "platform/HeadlessBackEnd.h"
 
 #include <cstdint>

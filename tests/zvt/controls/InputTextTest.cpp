@@ -1,7 +1,7 @@
 #include "ControlsTestSupport.h"
-#include "InputText.h"
-#include "ProgressBar.h"
-#include "TimerIds.h"
+#include "base/TimerIds.h"
+#include "gui/InputText.h"
+#include "gui/ProgressBar.h"
 #include "platform/VirtualKey.h"
 
 #include <gtest/gtest.h>

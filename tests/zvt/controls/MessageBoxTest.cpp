@@ -1,7 +1,7 @@
 #include "ControlsTestSupport.h"
-#include "Label.h"
-#include "MessageBox.h"
-#include "Scrollbar.h"
+#include "gui/Label.h"
+#include "gui/MessageBox.h"
+#include "gui/Scrollbar.h"
 #include "platform/VirtualKey.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
-#include "AnimationSpeed.h"
 #include "ControlsTestSupport.h"
-#include "EasingCurve.h"
-#include "TimerIds.h"
-#include "TimerService.h"
+#include "base/TimerIds.h"
+#include "base/TimerService.h"
+#include "gui/AnimationSpeed.h"
+#include "gui/EasingCurve.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "ControlsTestSupport.h"
-#include "Picture.h"
+#include "gui/Picture.h"
 
 #include <gtest/gtest.h>
 

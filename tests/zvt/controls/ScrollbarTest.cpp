@@ -1,6 +1,6 @@
 #include "ControlsTestSupport.h"
-#include "Scrollbar.h"
-#include "TimerIds.h"
+#include "base/TimerIds.h"
+#include "gui/Scrollbar.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "ControlsTestSupport.h"
-#include "TimerIds.h"
-#include "Transitions.h"
+#include "base/TimerIds.h"
+#include "gui/Transitions.h"
 
 #include <gtest/gtest.h>
 

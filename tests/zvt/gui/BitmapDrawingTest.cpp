@@ -1,7 +1,7 @@
-#include "Bitmap.h"
-#include "CompoundBitmap.h"
 #include "GuiTestSupport.h"
 #include "ImageFixtures.h"
+#include "gui/Bitmap.h"
+#include "gui/CompoundBitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "Container.h"
-#include "EventSource.h"
 #include "GuiTestSupport.h"
-#include "NullParent.h"
-#include "UnicodeText.h"
-#include "ZContainer.h"
+#include "gui/Container.h"
+#include "gui/EventSource.h"
+#include "gui/NullParent.h"
+#include "gui/UnicodeText.h"
+#include "gui/ZContainer.h"
 
 #include <gtest/gtest.h>
 

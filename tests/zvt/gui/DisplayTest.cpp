@@ -1,10 +1,10 @@
 // Tests on the real window: an X display from DISPLAY (the test command is expected to start
 // one, e.g. Xvfb :99 -screen 0 1024x768x24 with DISPLAY=:99), or else an Xvfb of their own.
-#include "Frame.h"
 #include "GuiTestSupport.h"
 #include "ImageFixtures.h"
-#include "TimerService.h"
-#include "ZContainer.h"
+#include "base/TimerService.h"
+#include "gui/Frame.h"
+#include "gui/ZContainer.h"
 #include "platform/PngWriter.h"
 #include "platform/SdlBackEnd.h"
 

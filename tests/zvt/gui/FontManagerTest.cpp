@@ -1,8 +1,8 @@
-#include "Font.h"
-#include "FontManager.h"
 #include "GuiTestSupport.h"
-#include "TextLayout.h"
-#include "TrueTypeNames.h"
+#include "gui/Font.h"
+#include "gui/FontManager.h"
+#include "gui/TextLayout.h"
+#include "gui/TrueTypeNames.h"
 
 #include <gtest/gtest.h>
 

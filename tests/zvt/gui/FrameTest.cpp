@@ -1,13 +1,13 @@
-#include "Frame.h"
-#include "FrameListener.h"
 #include "GuiTestSupport.h"
-#include "ImageCache.h"
 #include "ImageFixtures.h"
-#include "MessageBoxComponent.h"
-#include "PixelConverter.h"
 #include "ThrowingExit.h"
-#include "TimerService.h"
-#include "ZContainer.h"
+#include "base/TimerService.h"
+#include "gui/Frame.h"
+#include "gui/FrameListener.h"
+#include "gui/ImageCache.h"
+#include "gui/MessageBoxComponent.h"
+#include "gui/PixelConverter.h"
+#include "gui/ZContainer.h"
 #include "platform/HeadlessBackEnd.h"
 #include "platform/PngReader.h"
 #include "platform/VirtualKey.h"
@@ -458,11 +458,12 @@ TEST_F(FrameTest, ShowsFatalReportsInThePlatformMessageBox)
 {
     zvt_test::ThrowingExit throwing;
     zvt::Log::setExitHandler(&throwing);
-    EXPECT_THROW(zvt::Log::reportFatal("%s(%d) : boom", "zvt/src/Test", 7), zvt_test::FatalReported);
+    const auto line = __LINE__ + 1;
+    EXPECT_THROW(zvt::Log::reportFatal(zvt::ReportSource("zvt/src/Test"), "boom"), zvt_test::FatalReported);
     zvt::Log::setExitHandler(nullptr);
     ASSERT_EQ(backEnd.messageBox().shown().size(), 1U);
     EXPECT_EQ(backEnd.messageBox().shown()[0].title, "Error");
-    EXPECT_EQ(backEnd.messageBox().shown()[0].text, "zvt/src/Test(7) : boom");
+    EXPECT_EQ(backEnd.messageBox().shown()[0].text, "zvt/src/Test(" + std::to_string(line) + ") : boom");
 }
 
 TEST_F(FrameTest, SavesTheBackBufferAsAPng)

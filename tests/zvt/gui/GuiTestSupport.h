@@ -1,15 +1,15 @@
 #pragma once
 
-#include "Bitmap.h"
-#include "Component.h"
-#include "ConfigManager.h"
-#include "EventListener.h"
-#include "ExitHandler.h"
-#include "FontManager.h"
-#include "Frame.h"
-#include "Log.h"
-#include "TimerService.h"
 #include "WorkingDirectory.h"
+#include "base/ConfigManager.h"
+#include "base/ExitHandler.h"
+#include "base/Log.h"
+#include "base/TimerService.h"
+#include "gui/Bitmap.h"
+#include "gui/Component.h"
+#include "gui/EventListener.h"
+#include "gui/FontManager.h"
+#include "gui/Frame.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,9 +1,9 @@
-#include "Bitmap.h"
 #include "GuiTestSupport.h"
-#include "ImageCache.h"
-#include "ImageDecoder.h"
 #include "ImageFixtures.h"
-#include "PngConversion.h"
+#include "gui/Bitmap.h"
+#include "gui/ImageCache.h"
+#include "gui/ImageDecoder.h"
+#include "gui/PngConversion.h"
 
 #include <gtest/gtest.h>
 

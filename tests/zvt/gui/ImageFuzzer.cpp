@@ -1,6 +1,6 @@
 // libFuzzer target: the client's image loader on any bytes - PNG, JPEG and the combined
 // colour-plus-mask forms, with and without dithering.
-#include "ImageDecoder.h"
+#include "gui/ImageDecoder.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
 // libFuzzer target: the PNG reader, the client's pixel rules for every layout, and the round
 // trip through the writer (what is read, written again, reads back the same).
-#include "PngConversion.h"
+#include "gui/PngConversion.h"
 #include "platform/PngReader.h"
 #include "platform/PngWriter.h"
 

@@ -1,4 +1,4 @@
-#include "BalanceModel.h"
+#include "hud/BalanceModel.h"
 
 #include <gtest/gtest.h>
 

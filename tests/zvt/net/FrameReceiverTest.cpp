@@ -1,6 +1,6 @@
-#include "FrameReceiver.h"
-#include "SendQueue.h"
-#include "SocketErrorText.h"
+#include "net/FrameReceiver.h"
+#include "net/SendQueue.h"
+#include "net/SocketErrorText.h"
 
 #include "MMSOutgoingMessage.h"
 

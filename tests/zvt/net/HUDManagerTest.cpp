@@ -2,13 +2,13 @@
 // server and by a scripted stand-in for the messages the local server never sends.
 #include "NetFixture.h"
 
-#include "ExitHandler.h"
-#include "FontManager.h"
-#include "Frame.h"
-#include "HUDManager.h"
-#include "TableGameHUD.h"
-#include "TimerService.h"
-#include "UnicodeText.h"
+#include "base/ExitHandler.h"
+#include "base/TimerService.h"
+#include "gui/FontManager.h"
+#include "gui/Frame.h"
+#include "gui/UnicodeText.h"
+#include "hud/HUDManager.h"
+#include "hud/TableGameHUD.h"
 #include "platform/HeadlessBackEnd.h"
 
 #include "MessageTypes.h"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ConfigManager.h"
-#include "ConnectionHost.h"
 #include "MMSIncomingMessage.h"
-#include "MMSListener.h"
-#include "MMSManager.h"
-#include "TimerService.h"
+#include "base/ConfigManager.h"
+#include "base/TimerService.h"
+#include "net/ConnectionHost.h"
+#include "net/MMSListener.h"
+#include "net/MMSManager.h"
 #include "platform/ManualClock.h"
 
 #include <chrono>

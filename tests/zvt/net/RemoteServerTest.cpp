@@ -5,8 +5,8 @@
 #include "ThrowingExit.h"
 #include "WorkingDirectory.h"
 
-#include "Log.h"
 #include "MessageTypes.h"
+#include "base/Log.h"
 
 #include <atomic>
 #include <cstring>

@@ -1,11 +1,11 @@
 // Bits, books, floors and residues: what the encoder writes, the decoder reads back.
-#include "NogBitReader.h"
 #include "NogBitWriter.h"
-#include "NogCodebookTables.h"
 #include "NogFloorEncoder.h"
 #include "NogResidueEncoder.h"
-#include "NogSetup.h"
-#include "NogWindow.h"
+#include "nog/NogBitReader.h"
+#include "nog/NogCodebookTables.h"
+#include "nog/NogSetup.h"
+#include "nog/NogWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The encoder tool's input side (WAVE files, sample rates) and the nogenc program itself.
 #include "NogTestSignals.h"
 
-#include "NogFileInput.h"
 #include "PcmAudio.h"
 #include "WaveReader.h"
+#include "nog/NogFileInput.h"
 
 #include <gtest/gtest.h>
 

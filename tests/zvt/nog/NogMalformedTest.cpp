@@ -2,7 +2,7 @@
 // reads outside the file or a packet.
 #include "NogTestSignals.h"
 
-#include "NogMemoryInput.h"
+#include "nog/NogMemoryInput.h"
 
 #include <gtest/gtest.h>
 

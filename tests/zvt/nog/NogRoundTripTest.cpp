@@ -2,7 +2,7 @@
 #include "NogTestSignals.h"
 
 #include "NogEncoder.h"
-#include "NogMemoryInput.h"
+#include "nog/NogMemoryInput.h"
 
 #include <gtest/gtest.h>
 

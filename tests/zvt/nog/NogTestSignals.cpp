@@ -1,7 +1,7 @@
 #include "NogTestSignals.h"
 
 #include "NogEncoder.h"
-#include "NogMemoryInput.h"
+#include "nog/NogMemoryInput.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 // Test signals and measurements shared by the NOG tests.
 #pragma once
 
-#include "NogDecoder.h"
-#include "NogFormat.h"
+#include "nog/NogDecoder.h"
+#include "nog/NogFormat.h"
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
-#include "NogImdct.h"
 #include "NogMdct.h"
-#include "NogWindow.h"
+#include "nog/NogImdct.h"
+#include "nog/NogWindow.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "NogBitReader.h"
+#include "nog/NogBitReader.h"
 
 namespace zvt {
 

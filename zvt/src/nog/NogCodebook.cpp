@@ -1,6 +1,6 @@
-#include "NogCodebook.h"
+#include "nog/NogCodebook.h"
 
-#include "NogBitReader.h"
+#include "nog/NogBitReader.h"
 
 #include <algorithm>
 #include <numeric>

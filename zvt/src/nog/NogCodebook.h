@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NogCodebookTables.h"
+#include "nog/NogCodebookTables.h"
 
 #include <array>
 #include <cstdint>

@@ -9,7 +9,7 @@
 // digits themselves. One-channel and two-channel files share the floor code words.
 #pragma once
 
-#include "NogFormat.h"
+#include "nog/NogFormat.h"
 
 #include <array>
 #include <cstdint>

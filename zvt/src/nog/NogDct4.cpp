@@ -1,4 +1,4 @@
-#include "NogDct4.h"
+#include "nog/NogDct4.h"
 
 #include <cmath>
 #include <numbers>

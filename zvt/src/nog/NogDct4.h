@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NogFft.h"
+#include "nog/NogFft.h"
 
 #include <complex>
 #include <cstddef>

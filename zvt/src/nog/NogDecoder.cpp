@@ -1,6 +1,6 @@
-#include "NogDecoder.h"
+#include "nog/NogDecoder.h"
 
-#include "NogBitReader.h"
+#include "nog/NogBitReader.h"
 
 #include <algorithm>
 

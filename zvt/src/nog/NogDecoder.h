@@ -1,12 +1,12 @@
 #pragma once
 
-#include "NogFloor.h"
-#include "NogFormat.h"
-#include "NogImdct.h"
-#include "NogInput.h"
-#include "NogSetup.h"
-#include "NogStatus.h"
-#include "NogWindow.h"
+#include "nog/NogFloor.h"
+#include "nog/NogFormat.h"
+#include "nog/NogImdct.h"
+#include "nog/NogInput.h"
+#include "nog/NogSetup.h"
+#include "nog/NogStatus.h"
+#include "nog/NogWindow.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "NogFft.h"
+#include "nog/NogFft.h"
 
 #include <cmath>
 #include <numbers>

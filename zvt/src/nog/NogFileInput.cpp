@@ -1,4 +1,4 @@
-#include "NogFileInput.h"
+#include "nog/NogFileInput.h"
 
 #include <limits>
 

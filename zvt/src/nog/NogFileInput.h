@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NogInput.h"
+#include "nog/NogInput.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -1,6 +1,6 @@
-#include "NogFloor.h"
+#include "nog/NogFloor.h"
 
-#include "NogBitReader.h"
+#include "nog/NogBitReader.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "NogImdct.h"
+#include "nog/NogImdct.h"
 
 namespace zvt {
 

@@ -1,4 +1,4 @@
-#include "NogMemoryInput.h"
+#include "nog/NogMemoryInput.h"
 
 #include <algorithm>
 

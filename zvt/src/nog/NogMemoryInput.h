@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NogInput.h"
+#include "nog/NogInput.h"
 
 namespace zvt {
 

@@ -1,6 +1,6 @@
-#include "NogResidue.h"
+#include "nog/NogResidue.h"
 
-#include "NogBitReader.h"
+#include "nog/NogBitReader.h"
 
 #include <algorithm>
 #include <array>

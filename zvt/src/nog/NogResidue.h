@@ -1,7 +1,7 @@
 #pragma once
 
-#include "NogCodebook.h"
-#include "NogFormat.h"
+#include "nog/NogCodebook.h"
+#include "nog/NogFormat.h"
 
 #include <cstddef>
 #include <span>

@@ -1,6 +1,6 @@
-#include "NogSetup.h"
+#include "nog/NogSetup.h"
 
-#include "NogCodebookTables.h"
+#include "nog/NogCodebookTables.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "NogCodebook.h"
-#include "NogFloor.h"
-#include "NogFormat.h"
-#include "NogResidue.h"
+#include "nog/NogCodebook.h"
+#include "nog/NogFloor.h"
+#include "nog/NogFormat.h"
+#include "nog/NogResidue.h"
 
 #include <vector>
 

@@ -1,4 +1,4 @@
-#include "NogWindow.h"
+#include "nog/NogWindow.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NogFormat.h"
+#include "nog/NogFormat.h"
 
 #include <cstddef>
 #include <span>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MillisecondClock.h"
+#include "base/MillisecondClock.h"
 
 #include <cstdint>
 

@@ -23,7 +23,7 @@ constexpr std::int32_t kBet = 1000;
 class ServerServices : public RecordingServices {
 public:
     explicit ServerServices(testing_support::FrameClient& client) : client_(client) {}
-    void send(const mms::MMSOutgoingMessage& message, Answer answer) override
+    void send(const mms::MMSOutgoingMessage& message, tabrina::Answer answer) override
     {
         RecordingServices::send(message, answer);
         client_.send(message);

@@ -80,9 +80,9 @@ inline mms::MMSIncomingMessage roundReply(std::int32_t id)
 }
 
 // The connection and HUD as the round sees them, recording everything.
-class RecordingServices : public blackjack::TableServices {
+class RecordingServices : public tabrina::TableServices {
 public:
-    void send(const mms::MMSOutgoingMessage& message, blackjack::Answer) override { sent.push_back(decode(message)); }
+    void send(const mms::MMSOutgoingMessage& message, tabrina::Answer) override { sent.push_back(decode(message)); }
     bool enoughMoney(std::int32_t amount) override
     {
         asked.push_back(amount);

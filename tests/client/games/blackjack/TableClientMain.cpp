@@ -6,19 +6,19 @@
 #include "BJMessages.h"
 #include "BlackJackTable.h"
 
-#include "ClientApplication.h"
-#include "GameContainer.h"
-#include "ModuleLoader.h"
-#include "ModuleRegistry.h"
-#include "ParameterSet.h"
+#include "start/ClientApplication.h"
+#include "start/GameContainer.h"
+#include "start/ModuleLoader.h"
+#include "start/ModuleRegistry.h"
+#include "start/ParameterSet.h"
 
-#include "Frame.h"
-#include "HUDManager.h"
-#include "MMSListener.h"
-#include "MMSManager.h"
+#include "gui/Frame.h"
+#include "hud/HUDManager.h"
+#include "net/MMSListener.h"
+#include "net/MMSManager.h"
 #include "MessageTypes.h"
-#include "RootPane.h"
-#include "TimerService.h"
+#include "gui/RootPane.h"
+#include "base/TimerService.h"
 
 #include <algorithm>
 #include <chrono>
@@ -224,7 +224,7 @@ private:
 void registerModules(tabrina::ModuleRegistry& registry)
 {
     registry.add("login", &TableStart::create);
-    registry.add(BlackJackTable::kModuleName, &BlackJackTable::create);
+    registry.add(BlackJackTable::kModuleName, &tabrina::createTable<BlackJackTable>);
 }
 
 }  // namespace

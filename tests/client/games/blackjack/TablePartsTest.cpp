@@ -5,7 +5,7 @@
 #include "ParameterFile.h"
 #include "TableBoxes.h"
 
-#include "ConfigManager.h"
+#include "base/ConfigManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "CardTestSupport.h"
 #include "GuiTestSupport.h"
-#include "PlacedChipStack.h"
+#include "cards/PlacedChipStack.h"
 #include "SlideSettings.h"
 #include "SlidingChips.h"
 #include "ControlsTestSupport.h"
-#include "TimerIds.h"
-#include "ZContainer.h"
+#include "base/TimerIds.h"
+#include "gui/ZContainer.h"
 
 #include <gtest/gtest.h>
 
