@@ -1,5 +1,6 @@
 #include "base/ConfigStore.h"
 
+#include "base/ConfigMissRecorder.h"
 #include "base/ConfigValue.h"
 #include "base/DataFile.h"
 #include "base/Log.h"
@@ -8,6 +9,7 @@
 #include <charconv>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace zvt {
 
@@ -196,7 +198,21 @@ void ConfigStore::unload(std::string_view name)
     }
 }
 
+ConfigMissRecorder* ConfigStore::setMissRecorder(ConfigMissRecorder* recorder)
+{
+    return std::exchange(missRecorder_, recorder);
+}
+
 bool ConfigStore::lookup(std::string_view prefix, std::string_view key, const char** out)
+{
+    const bool found = find(prefix, key, out);
+    if (!found && missRecorder_ != nullptr) {
+        missRecorder_->record(prefix, key);
+    }
+    return found;
+}
+
+bool ConfigStore::find(std::string_view prefix, std::string_view key, const char** out)
 {
     KeyBuffer buffer;
     const std::optional<std::string_view> joined = joinedKey(prefix, key, buffer);

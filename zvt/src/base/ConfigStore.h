@@ -14,6 +14,8 @@
 
 namespace zvt {
 
+class ConfigMissRecorder;
+
 // A tree of configuration keys read from text files of "key=value" lines.
 //
 // A dotted key A.B(3).C is kept as alternating name and index levels: root -> A -> 0) -> B ->
@@ -57,6 +59,11 @@ public:
     // Removes the top-level entry `name` (any case) with everything below it.
     void unload(std::string_view name);
 
+    // The recorder told of every lookup below that finds no value (through any getter, exists
+    // included); nullptr, the default, for none. Returns the one it replaces. A recorder
+    // installs itself: see ConfigMissRecorder.
+    ConfigMissRecorder* setMissRecorder(ConfigMissRecorder* recorder);
+
     // True when the key has a value (then *out is its text), or, without `out`, when the node
     // exists at all. A last component ELEMENTS that is not stored itself counts the index
     // entries of the enclosing name: with X.Item(0) and X.Item(2) stored, X.Item.Elements is "2".
@@ -87,6 +94,7 @@ public:
     bool getThreeDeePosition(std::string_view prefix, std::string_view key, ThreeDeePosition& out);
 
 private:
+    bool find(std::string_view prefix, std::string_view key, const char** out);
     template <typename Convert>
     bool convert(std::string_view prefix, std::string_view key, const Convert& convertText);
     void mergeLine(std::string_view line);
@@ -94,6 +102,7 @@ private:
 
     ConfigNode root_{"", nullptr};
     std::array<char, 16> countText_{};
+    ConfigMissRecorder* missRecorder_ = nullptr;
 };
 
 }  // namespace zvt
