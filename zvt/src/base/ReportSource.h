@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <source_location>
 
 namespace zvt {
 
@@ -12,9 +11,10 @@ class ReportSource {
 public:
     enum class Gap { Spaced, Tight };
 
-    explicit ReportSource(const char* name, Gap gap = Gap::Spaced,
-                          std::source_location where = std::source_location::current())
-        : name_(name), gap_(gap), line_(where.line())
+    // The line is the caller's: __builtin_LINE in a default argument is evaluated where the
+    // call is (std::source_location is missing from the clang of the fuzz build).
+    explicit ReportSource(const char* name, Gap gap = Gap::Spaced, std::uint_least32_t line = __builtin_LINE())
+        : name_(name), gap_(gap), line_(line)
     {
     }
 
