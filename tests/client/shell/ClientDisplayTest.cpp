@@ -76,6 +76,8 @@ int closedPort()
 
 // Where the pointer rests while a screen is grabbed: over no control, so no tip and no lit button.
 constexpr Place kRestingPointer{630, 240};
+// The turn pointer over the first box's hand bobs for as long as the player may act.
+constexpr testing_support::ScreenMask kFirstHandsTurnPointer{393, 151, 28, 34};
 
 class ClientDisplayTest : public testing::Test {
 protected:
@@ -123,13 +125,14 @@ protected:
     enum class Pointer { Parked, Kept };
 
     // The screen at rest against its reference picture.
-    void expectScreen(const std::string& name, Pointer pointer = Pointer::Parked)
+    void expectScreen(const std::string& name, Pointer pointer = Pointer::Parked,
+                      const std::vector<testing_support::ScreenMask>& moving = {})
     {
         if (pointer == Pointer::Parked)
             session_->moveTo(kRestingPointer);
-        const std::optional<zvt::platform::PngImage> shown = session_->screen();
+        const std::optional<zvt::platform::PngImage> shown = session_->screen(moving);
         ASSERT_TRUE(shown.has_value()) << "no screen to grab";
-        EXPECT_EQ(references_.check(*shown, name), "");
+        EXPECT_EQ(references_.check(*shown, name, moving), "");
     }
 
     // Ends the client with the HUD's exit button and checks that the local server went with it.
@@ -181,7 +184,7 @@ TEST_F(ClientDisplayTest, PlaysOneBlackjackRoundThenSetsTheSpeedAndQuits)
     expectScreen("blackjack-betting");
     session_->click(kBlackjackDeal, 4s);
     EXPECT_TRUE(session_->logShows("Balance 4995.00", 10s)) << log();
-    expectScreen("blackjack-dealt");
+    expectScreen("blackjack-dealt", Pointer::Parked, {kFirstHandsTurnPointer});
     session_->click(kBlackjackStand, 4s);
     expectScreen("blackjack-settled");
     session_->click(kTableMiddle, 2s);
