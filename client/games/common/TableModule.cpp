@@ -29,8 +29,7 @@ TableModule::~TableModule()
 void TableModule::leave()
 {
     endGame();
-    if (ModuleLoader* loader = ModuleLoader::current())
-        loader->unloadModule(name());
+    unloadTable();
 }
 
 void TableModule::send(const mms::MMSOutgoingMessage& message, Answer answer)
@@ -60,6 +59,18 @@ void TableModule::showMessage(std::string_view text)
 {
     if (zvt::HUDManager* huds = zvt::HUDManager::current())
         huds->showMessage(text);
+}
+
+void TableModule::enableCashier(bool on)
+{
+    if (zvt::HUDManager* huds = zvt::HUDManager::current())
+        huds->enableCashier(on);
+}
+
+void TableModule::unloadTable()
+{
+    if (ModuleLoader* loader = ModuleLoader::current())
+        loader->unloadModule(name());
 }
 
 void TableModule::reportNonfatal(std::string_view text)

@@ -28,6 +28,8 @@ public:
     bool setTotalBet(std::int32_t amount) override;
     void setRoundNumber(std::uint32_t round) override;
     void showMessage(std::string_view text) override;
+    void enableCashier(bool on) override;
+    void unloadTable() override;
     // Reported as coming from the concrete table's source.
     void reportNonfatal(std::string_view text) override;
 

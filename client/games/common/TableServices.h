@@ -22,7 +22,11 @@ public:
     virtual bool setTotalBet(std::int32_t amount) = 0;
     virtual void setRoundNumber(std::uint32_t round) = 0;
     virtual void showMessage(std::string_view text) = 0;
+    // The HUD's cashier button, kept away while a result is on its way.
+    virtual void enableCashier(bool on) = 0;
     virtual void reportNonfatal(std::string_view text) = 0;
+    // The server refused to open the game: the table goes.
+    virtual void unloadTable() = 0;
 };
 
 }  // namespace tabrina

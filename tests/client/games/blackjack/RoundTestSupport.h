@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BlackJackRound.h"
+#include "RecordingServices.h"
 #include "TableServices.h"
 #include "TableView.h"
 
@@ -80,22 +81,9 @@ inline mms::MMSIncomingMessage roundReply(std::int32_t id)
 }
 
 // The connection and HUD as the round sees them, recording everything.
-class RecordingServices : public tabrina::TableServices {
+class RecordingServices : public table_test::RecordingHud {
 public:
     void send(const mms::MMSOutgoingMessage& message, tabrina::Answer) override { sent.push_back(decode(message)); }
-    bool enoughMoney(std::int32_t amount) override
-    {
-        asked.push_back(amount);
-        return money;
-    }
-    bool setTotalBet(std::int32_t amount) override
-    {
-        totals.push_back(amount);
-        return money;
-    }
-    void setRoundNumber(std::uint32_t number) override { round = number; }
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
-    void reportNonfatal(std::string_view text) override { errors.emplace_back(text); }
 
     // The codes of the game requests sent since the last call.
     std::vector<std::int32_t> takeCodes()
@@ -108,12 +96,6 @@ public:
     }
 
     std::vector<Sent> sent;
-    std::vector<std::int32_t> asked;
-    std::vector<std::int32_t> totals;
-    std::vector<std::string> messages;
-    std::vector<std::string> errors;
-    std::optional<std::uint32_t> round;
-    bool money = true;
 
 private:
     std::size_t taken_ = 0;
