@@ -2,6 +2,7 @@
 
 #include "TableWidgets.h"
 
+#include "base/ConfigManager.h"
 #include "gui/Button.h"
 #include "gui/Picture.h"
 
@@ -33,9 +34,11 @@ LcdHistory::LcdHistory(const tabrina::TableWidgets& widgets)
         line->setLocation(panel_->getX() + margin, top + i * (line->getHeight() + spacing));
         lines_.push_back(std::move(line));
     }
-    colours_[static_cast<int>(Kind::Black)] = static_cast<zvt::Color>(widgets.number("LcdColors.BLACK", 0xFFFFFF));
-    colours_[static_cast<int>(Kind::Red)] = static_cast<zvt::Color>(widgets.number("LcdColors.RED", 0xFF0000));
-    colours_[static_cast<int>(Kind::Green)] = static_cast<zvt::Color>(widgets.number("LcdColors.GREEN", 0x00FF00));
+    constexpr std::array<const char*, 3> kColourKeys = {"LcdColors.BLACK", "LcdColors.RED", "LcdColors.GREEN"};
+    for (std::size_t kind = 0; kind < colours_.size(); ++kind) {
+        colours_[kind] = lines_.empty() ? zvt::Color{} : lines_.front()->getTextColor();
+        zvt::ConfigManager::getColor(widgets.prefix(), kColourKeys[kind], colours_[kind]);
+    }
 }
 
 LcdHistory::~LcdHistory() = default;
@@ -72,7 +75,7 @@ void LcdHistory::show()
             line.setShowing(false);
             continue;
         }
-        line.setTextColor(colours_[static_cast<int>(kindOf(numbers_[i]))]);
+        line.setTextColor(colours_[static_cast<std::size_t>(kindOf(numbers_[i]))]);
         line.setText(textOf(numbers_[i]));
         line.setShowing(true);
     }

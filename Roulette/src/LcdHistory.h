@@ -2,6 +2,7 @@
 
 #include "base/Color.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -40,7 +41,8 @@ private:
     std::unique_ptr<zvt::Picture> panel_;
     std::vector<std::unique_ptr<zvt::Button>> lines_;
     std::deque<std::int32_t> numbers_;
-    zvt::Color colours_[3] = {};
+    // By kind; a colour the table does not configure is the lines' own.
+    std::array<zvt::Color, 3> colours_{};
 };
 
 }  // namespace roulette

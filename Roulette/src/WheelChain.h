@@ -59,6 +59,10 @@ public:
     // Everything stops and goes, but the wheel and the ball where they stand.
     void reset();
     Stage stage() const { return stage_; }
+    const WheelFrames& frames() const { return frames_; }
+    const zvt::Animation& wheel() const { return *wheel_; }
+    const zvt::Animation& ballInside() const { return *ballInside_; }
+    const zvt::Animation& closeUpFinal() const { return *closeUpFinal_; }
 
     // The wheel's first frame for a landing `landingTick` frames after the start.
     static std::int32_t startFrame(std::int32_t landingFrame, std::int32_t landingTick, std::int32_t frames);

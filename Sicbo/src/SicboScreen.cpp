@@ -40,7 +40,8 @@ SicboScreen::SicboScreen(zvt::ZContainer& table, std::string_view prefix)
 {
     const tabrina::TableWidgets& w = widgets();
     const std::string stuff = "SicboDealerAnimStuff.";
-    dealer_ = w.make<zvt::Picture>("SicboDealer", w.number(stuff + "SICBODEALERANIMSEQ", 0));
+    // The figure at rest, under the animations that take its place while they play.
+    dealer_ = w.make<zvt::Picture>("SicboDealer", w.number(stuff + "SICBODEALERANIMSEQ", 0) - 1);
     dealerAnimation_ = w.make<zvt::Animation>("SicboDealerAnimation", w.number(stuff + "SICBODEALERANIMSEQ", 0));
     dealerAnimation_->setUserDefinedId(w.number(stuff + "SICBODEALERANIMID", 0));
     shaker_ = w.make<zvt::Animation>("SicboShakerAnimation", w.number(stuff + "SICBOSHAKERANIMSEQ", 0));

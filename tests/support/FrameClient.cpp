@@ -55,6 +55,27 @@ std::optional<mms::MMSIncomingMessage> FrameClient::receive(std::chrono::millise
     return receiveFrame([&](std::size_t size) { return process_.read(size, timeout); });
 }
 
+bool FrameClient::deliverUntil(const std::function<bool()>& reached,
+                               const std::function<void(const mms::MMSIncomingMessage&)>& handle)
+{
+    while (!reached()) {
+        const std::optional<mms::MMSIncomingMessage> message = receive(std::chrono::seconds(5));
+        if (!message)
+            return false;
+        handle(*message);
+    }
+    return true;
+}
+
+std::int32_t FrameClient::bankTotal(const mms::MMSIncomingMessage& message)
+{
+    mms::MMSIncomingMessage in(message.getType(), message.getStatus(), message.parts());
+    in.readInt();
+    in.readInt();
+    const std::int32_t winnings = in.readInt();
+    return winnings + in.readInt();
+}
+
 mms::MMSIncomingMessage FrameClient::request(const mms::MMSOutgoingMessage& request, std::int32_t replyType,
                                              std::vector<mms::MMSIncomingMessage>* skipped)
 {

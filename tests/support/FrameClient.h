@@ -5,6 +5,7 @@
 #include "MMSOutgoingMessage.h"
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ public:
     // of other types are returned through `skipped` when given).
     mms::MMSIncomingMessage request(const mms::MMSOutgoingMessage& request, std::int32_t replyType,
                                     std::vector<mms::MMSIncomingMessage>* skipped = nullptr);
+
+    // Hands every frame to `handle` until `reached` holds; false when the server falls silent first.
+    bool deliverUntil(const std::function<bool()>& reached,
+                      const std::function<void(const mms::MMSIncomingMessage&)>& handle);
+    // The play-money balance a bank message reports: winnings and bank together.
+    static std::int32_t bankTotal(const mms::MMSIncomingMessage& message);
 
     ChildProcess& process() { return process_; }
 

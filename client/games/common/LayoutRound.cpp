@@ -227,13 +227,16 @@ void LayoutRound::act()
     if (phase_ != LayoutPhase::Betting)
         return;
     const std::int32_t total = bets_.total();
+    // A refused action tells the player what the table wants.
     if (total == 0) {
         if (++tryOuts_ > settings_.maxTryOuts) {
             tryOuts_ = settings_.maxTryOuts + 1;
+            services_.showMessage(texts_.placeYourBets);
             return;
         }
         bets_.forgetLastBet();
     } else if (total < limits_.minimum) {
+        services_.showMessage(texts_.limits.line(limits_.minimum, limits_.maximum));
         return;
     }
     view_.stopSounds();

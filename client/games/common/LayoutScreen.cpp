@@ -65,7 +65,7 @@ void LayoutScreen::buildBars()
         button->setShowing(true);
         button->actionEvents().addListener(*this);
     }
-    bars_.chipBar().buttons().addChild(*gamebar_);
+    moveChipsToChipBar();
     bars_.actionBar().buttons().addChild(gamebar_->mainButton());
     bars_.lastBetBar().buttons().addChild(gamebar_->lastBetButton());
     for (zvt::ButtonBar* bar : {&bars_.chipBar(), &bars_.actionBar(), &bars_.lastBetBar()}) {
@@ -79,6 +79,23 @@ void LayoutScreen::buildBars()
     for (std::size_t chip = 0; chip < gamebar_->denominations().size(); ++chip) {
         if (zvt::Button* button = gamebar_->chipButton(chip))
             button->actionEvents().addListener(*this);
+    }
+}
+
+void LayoutScreen::moveChipsToChipBar()
+{
+    std::vector<zvt::Button*> chips;
+    for (std::size_t chip = 0; chip < gamebar_->denominations().size(); ++chip) {
+        if (zvt::Button* button = gamebar_->chipButton(chip))
+            chips.push_back(button);
+    }
+    zvt::BoxContainer& row = bars_.chipBar().buttons();
+    // The chip bar keeps the Gamebar's spacing of its chips.
+    if (chips.size() >= 2)
+        row.setSpacing(chips[1]->getX() - chips[0]->getX() - chips[0]->getWidth(), 0);
+    for (zvt::Button* chip : chips) {
+        gamebar_->removeChild(*chip);
+        row.addChild(*chip);
     }
 }
 

@@ -26,9 +26,10 @@ namespace tabrina {
 
 class LayoutRound;
 
-// What the roulette and sic bo screens share: the Gamebar in its bars, the clickable spots and
-// the chips stacked on them, the win stack, the captions and the table sounds. Clicks go to the
-// round; the concrete screen shows the outcome.
+// What the roulette and sic bo screens share: the Gamebar's chips and buttons in their bars
+// (the Gamebar keeps the denominations and the choice), the clickable spots and the chips
+// stacked on them, the win stack, the captions and the table sounds. Clicks go to the round;
+// the concrete screen shows the outcome.
 class LayoutScreen : public zvt::EventListener, public LayoutView {
 public:
     struct Setup {
@@ -81,6 +82,7 @@ private:
 
     static std::size_t index(std::int32_t spot) { return static_cast<std::size_t>(spot - 1); }
     void buildBars();
+    void moveChipsToChipBar();
     void buildSpots(zvt::ZContainer& table, std::int32_t count);
     void buildCaptions();
     void readChipPictures();

@@ -31,15 +31,11 @@ public:
     // Hands every frame to the round until `reached` holds; false when the server falls silent first.
     bool pumpUntil(const std::function<bool()>& reached)
     {
-        while (!reached()) {
-            std::optional<mms::MMSIncomingMessage> message = client_.receive(std::chrono::seconds(5));
-            if (!message)
-                return false;
-            if (message->getType() == mms::VEXO_Bank)
-                balance_ = bankTotal(*message);
-            round_.handleMessage(*message);
-        }
-        return true;
+        return client_.deliverUntil(reached, [this](const mms::MMSIncomingMessage& message) {
+            if (message.getType() == mms::VEXO_Bank)
+                balance_ = testing_support::FrameClient::bankTotal(message);
+            round_.handleMessage(message);
+        });
     }
     // The round's action, its result shown and continued.
     bool playRound()
@@ -77,14 +73,6 @@ private:
         tabrina::LayoutSettings settings;
         settings.maxTryOuts = maxTryOuts;
         return settings;
-    }
-    static std::int32_t bankTotal(const mms::MMSIncomingMessage& message)
-    {
-        mms::MMSIncomingMessage in(message.getType(), message.getStatus(), message.parts());
-        in.readInt();
-        in.readInt();
-        const std::int32_t winnings = in.readInt();
-        return winnings + in.readInt();
     }
 
     testing_support::FrameClient client_;

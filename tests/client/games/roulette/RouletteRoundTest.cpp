@@ -105,6 +105,10 @@ TEST_F(RouletteRoundTest, ChipsFollowTheMinimumTheMaximumAndWhatThePlayerCanAffo
     place(17, 3);
     EXPECT_EQ(view_.stakes[17], 300);
     EXPECT_FALSE(view_.action);  // 300 is below the 500 minimum
+    services_.messages.clear();
+    round_.act();  // below the minimum: the player is shown the limits
+    EXPECT_EQ(services_.messages, (std::vector<std::string>{"Min $5  Max $200"}));
+    EXPECT_EQ(round_.phase(), LayoutPhase::Betting);
     place(kRed, 2);
     EXPECT_TRUE(view_.action);
     EXPECT_EQ(services_.totals.back(), 500);
@@ -153,6 +157,7 @@ TEST_F(RouletteRoundTest, AnEmptyTableSpinsOnlyTheAllowedTryOuts)
             EXPECT_EQ(sent.parts.size(), 1U);
     }
     EXPECT_EQ(round_.tryOuts(), 3);
+    EXPECT_EQ(services_.messages.back(), "Place your bets");  // the refused click says why
     place(3);  // a chip on the table starts the count again
     place(3, 1, LayoutClick::Remove);
     EXPECT_EQ(round_.tryOuts(), 0);
