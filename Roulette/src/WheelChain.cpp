@@ -21,9 +21,9 @@ std::int32_t readInt(std::string_view prefix, const std::string& key, std::int32
 }
 
 std::unique_ptr<zvt::Animation> animation(const tabrina::TableWidgets& widgets, std::string_view name,
-                                          const std::string& stuff)
+                                          const std::string& stuff, std::int32_t below = 0)
 {
-    auto made = widgets.make<zvt::Animation>(name, widgets.number(stuff + "SEQ", 0));
+    auto made = widgets.make<zvt::Animation>(name, widgets.number(stuff + "SEQ", 0) - below);
     made->setUserDefinedId(widgets.number(stuff + "ID", 0));
     made->setShowing(false);
     return made;
@@ -51,7 +51,7 @@ WheelChain::WheelChain(const tabrina::TableWidgets& widgets, WheelFrames frames,
     : frames_(frames),
       listener_(std::move(listener)),
       wheel_(animation(widgets, "FullWheelAnimation", "FullWheelAnimStuff.FULLWHEELANIM")),
-      spokeShadow_(animation(widgets, "SpokeShadowAnimation", "SpokeAnimStuff.SPOKEANIM")),
+      spokeShadow_(animation(widgets, "SpokeShadowAnimation", "SpokeAnimStuff.SPOKEANIM", 1)),
       spokes_(animation(widgets, "SpokeAnimation", "SpokeAnimStuff.SPOKEANIM")),
       ballOutside_(animation(widgets, "BallOutsideAnimation", "BallInsideAnimStuff.BALLINSIDEANIM")),
       ballInside_(animation(widgets, "BallInsideAnimation", "BallInsideAnimStuff.BALLINSIDEANIM")),

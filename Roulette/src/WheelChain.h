@@ -82,7 +82,7 @@ private:
     WheelFrames frames_;
     Listener listener_;
     std::unique_ptr<zvt::Animation> wheel_;
-    std::unique_ptr<zvt::Animation> spokeShadow_;  // under the spokes
+    std::unique_ptr<zvt::Animation> spokeShadow_;  // a layer under the spokes
     std::unique_ptr<zvt::Animation> spokes_;
     std::unique_ptr<zvt::Animation> ballOutside_;
     std::unique_ptr<zvt::Animation> ballInside_;

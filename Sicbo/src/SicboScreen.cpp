@@ -7,6 +7,7 @@
 #include "gui/Button.h"
 #include "gui/Picture.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace sicbo {
@@ -105,22 +106,28 @@ void SicboScreen::onShaker(const zvt::Event& event)
         break;
     case zvt::ANIMATION_REPETITION_ENDED: shakerSound_.stop(zvt::Notify::No); break;
     case zvt::ANIMATION_STOPPED:
-        if (!outcome_.empty())
-            openShaker();
+        if (!outcome_.empty()) {
+            revealThrow(outcome_);
+            if (round() != nullptr)
+                round()->resultShown();
+        }
         break;
     default: break;
     }
 }
 
-void SicboScreen::openShaker()
+void SicboScreen::revealThrow(const std::vector<std::int32_t>& dice)
 {
+    const auto isFace = [](std::int32_t face) { return face >= 1 && face <= SicboGame::kFaces; };
+    if (dice.size() != SicboGame::kDice || !std::all_of(dice.begin(), dice.end(), isFace))
+        return;
+    showCloseUp(false);
+    outcome_ = dice;
     shaker_->setShowing(false);
     dealer_->setShowing(true);
     const std::int32_t sum = std::accumulate(outcome_.begin(), outcome_.end(), 0);
     closeUpText_->setText(closeUpCaption_ + std::to_string(sum));
     showCloseUp(true);
-    if (round() != nullptr)
-        round()->resultShown();
 }
 
 void SicboScreen::showResult(const std::vector<std::int32_t>&, std::int32_t win, bool celebrate)

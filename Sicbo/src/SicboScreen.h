@@ -27,6 +27,8 @@ public:
     void clearResult(const std::vector<std::int32_t>& winningSpots, bool hadStake) override;
 
     void onEvent(const zvt::Event& event) override;
+    // The shaker opened on the throw: the close-up with the three dice and their sum.
+    void revealThrow(const std::vector<std::int32_t>& dice);
 
     // The picture of a die (0 to 2) showing a face (1 to 6).
     const zvt::Picture& die(std::int32_t die, std::int32_t face) const { return *dice_.at(diceIndex(die, face)); }
@@ -38,7 +40,6 @@ private:
         return static_cast<std::size_t>(die * SicboGame::kFaces + face - 1);
     }
     void onShaker(const zvt::Event& event);
-    void openShaker();
     void showCloseUp(bool shown);
 
     std::unique_ptr<zvt::Picture> dealer_;

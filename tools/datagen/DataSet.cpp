@@ -6,8 +6,10 @@
 #include "screens/LoginScreen.h"
 #include "screens/MainData.h"
 #include "screens/MainMenuScreen.h"
+#include "screens/RouletteTable.h"
 #include "core/Manifest.h"
 #include "art/SharedArt.h"
+#include "screens/SicboTable.h"
 #include "sound/SoundBank.h"
 #include "Studio.h"
 #include "screens/ToolkitData.h"
@@ -28,6 +30,8 @@ DataSet::Summary DataSet::generate()
     LoginScreen::make(studio);
     MainMenuScreen::make(studio);
     BlackJackTable::make(studio);
+    RouletteTable::make(studio);
+    SicboTable::make(studio);
     Manifest::store(files_);
 
     Summary summary;

@@ -7,6 +7,8 @@
 #include "OptionalKeys.h"
 
 #include "BlackJackTable.h"
+#include "RouletteTable.h"
+#include "SicboTable.h"
 #include "mainmenu/MainMenu.h"
 #include "start/ClientApplication.h"
 
@@ -76,11 +78,23 @@ void openBlackJackTable(ClientRig& rig)
     ASSERT_TRUE(rig.pumpUntil([&] { return table->round().phase() == blackjack::Phase::Betting; }));
 }
 
+// A layout table as far as its betting opens.
+template <typename Table>
+void openLayoutTable(ClientRig& rig)
+{
+    ASSERT_TRUE(rig.logOnForFun());
+    auto* table = dynamic_cast<Table*>(rig.loadModule(Table::kModuleName));
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(rig.pumpUntil([&] { return table->round().phase() == tabrina::LayoutPhase::Betting; }));
+}
+
 const Screen kScreens[] = {
     {"FrameControls", &showFrameControls},
     {"Login", &openLogin},
     {"MainMenu", &openMainMenu},
     {"BlackJack", &openBlackJackTable},
+    {"Roulette", &openLayoutTable<roulette::RouletteTable>},
+    {"Sicbo", &openLayoutTable<sicbo::SicboTable>},
 };
 
 class ScreenKeysTest : public testing::TestWithParam<Screen> {

@@ -30,6 +30,8 @@ using namespace std::chrono_literals;
 // Places on the 640 x 480 screen, from the generated data set.
 constexpr Place kEnterForFun{320, 363};   // the login screen's entrance button
 constexpr Place kMenuBlackjack{113, 90};  // first entry of the list once it has slid left
+constexpr Place kMenuRoulette{113, 259};
+constexpr Place kMenuSicBo{113, 297};
 constexpr Place kMenuPlay{432, 396};      // the selected game's play button
 constexpr Place kBlackjackBox{486, 292};  // the first betting box
 constexpr Place kBlackjackDeal{611, 410};
@@ -46,6 +48,21 @@ constexpr Place kHudOptions{552, 457};
 constexpr Place kOptionsFast{371, 285};  // the centred dialog's third speed button
 constexpr Place kOptionsOk{255, 339};
 constexpr Place kHudExit{625, 15};
+// The layout tables (the $5 chip is chosen when they open): the Gamebar's action and last-bet
+// buttons, and the continue bar that takes their place after a result.
+constexpr Place kLayoutAction{570, 411};
+constexpr Place kLayoutLastBet{66, 411};
+constexpr Place kLayoutContinue{320, 411};
+// Roulette spots: red, the straight 17 and the split of 1 and 2.
+constexpr Place kRouletteRed{277, 368};
+constexpr Place kRoulette17{297, 269};
+constexpr Place kRouletteSplitOneTwo{98, 288};
+// The marker on the winning 1 blinks for as long as the result stands.
+constexpr testing_support::ScreenMask kMarkerOnOne{81, 290, 34, 34};
+// Sic bo spots: small, the triple of ones and any triple.
+constexpr Place kSicBoSmall{55, 140};
+constexpr Place kSicBoOnes{248, 113};
+constexpr Place kSicBoAnyTriple{322, 130};
 // The centred message box: its one button, or the two of a question.
 constexpr Place kBoxOk{320, 299};
 constexpr Place kBoxYes{259, 299};
@@ -102,17 +119,19 @@ protected:
     }
 
     // The game list fades in and slides to the left edge before its entries take clicks.
-    void openBlackjack()
+    void openGame(Place entry, const std::string& module, const std::string& menuScreen = {})
     {
-        for (int tries = 0; tries < 10 && !session_->logShows("Loading BlackJack", 2s); ++tries) {
-            session_->click(kMenuBlackjack);
-            if (tries == 0)
-                expectScreen("menu-blackjack");
+        const std::string loading = "Loading " + module;
+        for (int tries = 0; tries < 10 && !session_->logShows(loading, 2s); ++tries) {
+            session_->click(entry);
+            if (tries == 0 && !menuScreen.empty())
+                expectScreen(menuScreen);
             session_->click(kMenuPlay, 0ms);
         }
-        ASSERT_TRUE(session_->logShows("Loading BlackJack", 1s)) << session_->log();
+        ASSERT_TRUE(session_->logShows(loading, 1s)) << session_->log();
         std::this_thread::sleep_for(3s);
     }
+    void openBlackjack() { openGame(kMenuBlackjack, "BlackJack", "menu-blackjack"); }
 
     // A $5 bet on the first box, dealt.
     void betAndDeal()
@@ -238,6 +257,54 @@ TEST_F(ClientDisplayTest, SplitsAMixedStakeAndDoublesAHand)
     session_->click(kBlackjackDouble, 6s);
     EXPECT_TRUE(session_->logShows("Balance 5072.00", 10s)) << log();
     expectScreen("blackjack-double-settled");
+    exitThroughTheHUD();
+}
+
+// Roulette from the menu: $5 on red, on 17 and on the split of 1 and 2; a seed brings the ball
+// to 1, so red pays even money, the split 17 to 1 and 17 loses. The wheel and the close-up come
+// to rest on 1, the marker and the history show it, and continuing pays the balance and offers
+// the last bet again.
+TEST_F(ClientDisplayTest, SpinsTheWheelToOneAndPaysRedAndTheSplit)
+{
+    start({.environment = {{"KELVARY_SEED", "180501631748"}}, .casinoIni = {}});
+    enterForFun();
+    openGame(kMenuRoulette, "Roulette");
+    expectScreen("roulette-open");
+    for (const Place& spot : {kRouletteRed, kRoulette17, kRouletteSplitOneTwo})
+        session_->click(spot, 600ms);
+    EXPECT_TRUE(session_->logShows("Balance 4985.00", 5s)) << log();
+    expectScreen("roulette-betting");
+    session_->click(kLayoutAction, 9s);
+    expectScreen("roulette-settled", Pointer::Parked, {kMarkerOnOne});
+    session_->click(kLayoutContinue, 2s);
+    EXPECT_TRUE(session_->logShows("Balance 5085.00", 10s)) << log();
+    expectScreen("roulette-next-round");
+    session_->click(kLayoutLastBet);
+    EXPECT_TRUE(session_->logShows("Balance 5070.00", 5s)) << log();
+    exitThroughTheHUD();
+}
+
+// Sic bo from the menu: $5 on small, on the triple of ones and on any triple; a seed throws
+// three ones, so small loses (a triple's total of 3 is below its range), the triple pays 180 to
+// 1 and any triple 30 to 1. The close-up shows the dice, the HUD the win, and continuing pays
+// the balance and offers the last bet again.
+TEST_F(ClientDisplayTest, ShakesThreeOnesAtSicBoAndIsPaidForTheTriples)
+{
+    start({.environment = {{"KELVARY_SEED", "2654435761"}}, .casinoIni = {}});
+    enterForFun();
+    openGame(kMenuSicBo, "Sicbo");
+    expectScreen("sicbo-open");
+    for (const Place& spot : {kSicBoSmall, kSicBoOnes, kSicBoAnyTriple})
+        session_->click(spot, 600ms);
+    EXPECT_TRUE(session_->logShows("Balance 4985.00", 5s)) << log();
+    expectScreen("sicbo-betting");
+    session_->click(kLayoutAction, 6s);
+    expectScreen("sicbo-thrown");
+    session_->click(kLayoutContinue, 2s);
+    EXPECT_TRUE(session_->logShows("Balance 6045.00", 10s)) << log();
+    expectScreen("sicbo-next-round");
+    session_->click(kLayoutLastBet);
+    EXPECT_TRUE(session_->logShows("Balance 6030.00", 5s)) << log();
     exitThroughTheHUD();
 }
 

@@ -30,7 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // The configurations the client loads for the screens of the set, in its order.
-const std::vector<std::string> kConfigurations{"main", "ZVT", "login", "MainMenu", "BlackJack"};
+const std::vector<std::string> kConfigurations{"main", "ZVT", "login", "MainMenu", "BlackJack", "Roulette", "Sicbo"};
 
 fs::path freshDirectory()
 {

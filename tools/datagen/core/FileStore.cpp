@@ -84,4 +84,11 @@ void FileStore::require(std::string_view name, FileKind kind) const
     }
 }
 
+std::string FileStore::writePicture(std::string_view directory, std::string_view name, std::span<const std::uint8_t> png)
+{
+    std::string file = std::string(directory) + std::string(name) + ".png";
+    write(file, png, FileKind::Image);
+    return file;
+}
+
 }  // namespace datagen

@@ -28,6 +28,8 @@ public:
     // letter case) is refused.
     void write(std::string_view name, std::span<const std::uint8_t> bytes, FileKind kind);
     void write(std::string_view name, std::string_view text, FileKind kind);
+    // A picture's PNG bytes as "<directory><name>.png"; the file's name comes back.
+    std::string writePicture(std::string_view directory, std::string_view name, std::span<const std::uint8_t> png);
 
     // Refuses a name that was not written, or not as `kind`.
     void require(std::string_view name, FileKind kind) const;

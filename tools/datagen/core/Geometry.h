@@ -7,6 +7,12 @@ struct Point {
     int y = 0;
 };
 
+// A point between pixels, where shapes are worked out before they are drawn.
+struct PointF {
+    double x = 0;
+    double y = 0;
+};
+
 struct Size {
     int width = 0;
     int height = 0;

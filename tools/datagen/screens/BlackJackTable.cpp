@@ -28,11 +28,6 @@ constexpr int kBoxes = 3;
 constexpr int kSlots = 3;
 constexpr int kDirections = 5;
 
-struct PointF {
-    double x;
-    double y;
-};
-
 // The table seen from the player: the dealer stands at `origin`; cards, spots and labels lie on
 // circles around him, addressed as the dealer addresses them (alpha across the table from right
 // to left, rho in table radii).
@@ -112,9 +107,7 @@ std::vector<Point> circleRegion(PointF centre, double radius, int points = 16)
 
 std::string store(FileStore& files, std::string_view name, const Canvas& canvas)
 {
-    const std::string file = std::string(kDirectory) + std::string(name) + ".png";
-    files.write(file, canvas.png(), FileKind::Image);
-    return file;
+    return files.writePicture(kDirectory, name, canvas.png());
 }
 
 // ---- The felt ---------------------------------------------------------------------------

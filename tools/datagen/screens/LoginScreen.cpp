@@ -38,9 +38,7 @@ struct LoginLayout {
 
 std::string store(FileStore& files, std::string_view name, const Canvas& canvas)
 {
-    const std::string file = std::string(kDirectory) + std::string(name) + ".png";
-    files.write(file, canvas.png(), FileKind::Image);
-    return file;
+    return files.writePicture(kDirectory, name, canvas.png());
 }
 
 Canvas background(const SceneArt& scene, const LoginLayout& layout)

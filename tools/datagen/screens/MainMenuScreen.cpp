@@ -338,9 +338,7 @@ ButtonSkin listRowSkin(FileStore& files, Size size)
 
 std::string store(FileStore& files, std::string_view name, const Canvas& canvas)
 {
-    const std::string file = std::string(kDirectory) + std::string(name) + ".png";
-    files.write(file, canvas.png(), FileKind::Image);
-    return file;
+    return files.writePicture(kDirectory, name, canvas.png());
 }
 
 }  // namespace
