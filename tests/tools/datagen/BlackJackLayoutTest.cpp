@@ -1,132 +1,48 @@
 // Where the generated blackjack table puts its parts, read back with the client's configuration
 // store and image reader: on the 640 x 480 screen and clear of each other where the player
 // must read them.
-#include "base/ConfigStore.h"
-#include "DataSet.h"
-#include "platform/PngReader.h"
+#include "GeneratedLayout.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <ostream>
-#include <stdexcept>
+#include <cstdint>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using datagen_test::Area;
+using datagen_test::GeneratedLayout;
 
-constexpr std::int32_t kScreenWidth = 640;
-constexpr std::int32_t kScreenHeight = 480;
 const std::vector<std::string> kConfigurations{"main", "ZVT", "login", "MainMenu", "BlackJack"};
-
-struct Area {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-
-    bool overlaps(const Area& other) const
-    {
-        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
-    }
-    bool onScreen() const { return x >= 0 && y >= 0 && x + width <= kScreenWidth && y + height <= kScreenHeight; }
-};
-
-std::ostream& operator<<(std::ostream& out, const Area& area)
-{
-    return out << area.width << "x" << area.height << " at " << area.x << "," << area.y;
-}
 
 std::string hand(std::int32_t box, std::int32_t slot) { return std::to_string(box) + std::to_string(slot); }
 
-// The whole set made into a fresh directory and loaded as the client loads it; the directory
-// goes with it.
-class BlackJackLayout {
-public:
-    BlackJackLayout() : directory_(freshDirectory())
-    {
-        datagen::DataSet(directory_).generate();
-        const fs::path previous = fs::current_path();
-        fs::current_path(directory_);
-        for (const std::string& name : kConfigurations) {
-            store_.load(name);
-        }
-        fs::current_path(previous);
-    }
-    ~BlackJackLayout()
-    {
-        std::error_code ignored;
-        fs::remove_all(directory_, ignored);
-    }
-    BlackJackLayout(const BlackJackLayout&) = delete;
-    BlackJackLayout& operator=(const BlackJackLayout&) = delete;
-
-    std::int32_t number(const std::string& key)
-    {
-        std::int32_t value = 0;
-        EXPECT_TRUE(store_.getInt(key, "", value)) << key;
-        return value;
-    }
-
-    Area boundsOf(const std::string& component)
-    {
-        const std::string c = component + ".Component.";
-        return {number(c + "x"), number(c + "y"), number(c + "width"), number(c + "height")};
-    }
-
-    // The client never makes a button smaller than its skin: the corner and edge pieces of its
-    // up look.
-    Area buttonOnScreen(const std::string& button)
-    {
-        const auto piece = [this, &button](const char* name) {
-            return picture(button + ".Button.upAndUntoggledAndEnabled.CompoundBitmap." + name + ".file");
-        };
-        Area area = boundsOf(button);
-        area.width = std::max(area.width, piece("northwest").width + piece("north").width + piece("northeast").width);
-        area.height = std::max(area.height, piece("northwest").height + piece("west").height + piece("southwest").height);
-        return area;
-    }
-
-private:
-    static fs::path freshDirectory()
-    {
-        std::string pattern = (fs::temp_directory_path() / "datagen-layout-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        return pattern;
-    }
-
-    zvt::platform::PngImage picture(const std::string& key)
-    {
-        const char* file = nullptr;
-        EXPECT_TRUE(store_.lookup(key, "", &file)) << key;
-        std::ifstream in(directory_ / (file == nullptr ? "" : file), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        return zvt::platform::PngReader::read(bytes).value_or(zvt::platform::PngImage{});
-    }
-
-    fs::path directory_;
-    zvt::ConfigStore store_;
-};
+// The client never makes a button smaller than its skin: the corner and edge pieces of its up
+// look.
+Area buttonOnScreen(GeneratedLayout& table, const std::string& button)
+{
+    const auto piece = [&table, &button](const char* name) {
+        return table.image(button + ".Button.upAndUntoggledAndEnabled.CompoundBitmap." + name + ".file");
+    };
+    Area area = table.boundsOf(button);
+    area.width = std::max(area.width, piece("northwest").width + piece("north").width + piece("northeast").width);
+    area.height = std::max(area.height, piece("northwest").height + piece("west").height + piece("southwest").height);
+    return area;
+}
 
 // The table's own buttons lie on the screen, as wide as their skins make them.
-void expectTheButtonsOnTheScreen(BlackJackLayout& table)
+void expectTheButtonsOnTheScreen(GeneratedLayout& table)
 {
     for (const char* button : {"BlackJack.buttons.deal", "BlackJack.buttons.animateArrows"}) {
-        const Area area = table.buttonOnScreen(button);
+        const Area area = buttonOnScreen(table, button);
         EXPECT_TRUE(area.onScreen()) << button << ": " << area;
     }
 }
 
 // Wherever the turn pointer stands, the dealer's total stays readable.
-void expectThePointerClearOfTheDealersTotal(BlackJackLayout& table)
+void expectThePointerClearOfTheDealersTotal(GeneratedLayout& table)
 {
     const Area total = table.boundsOf("BlackJack.labels.dealerPoints");
     const Area pointer = table.boundsOf("BlackJack.animations.pointer");
@@ -139,7 +55,7 @@ void expectThePointerClearOfTheDealersTotal(BlackJackLayout& table)
     }
 }
 
-void expectTheResultsOfASplitBoxSideBySide(BlackJackLayout& table)
+void expectTheResultsOfASplitBoxSideBySide(GeneratedLayout& table)
 {
     const std::string results = "BlackJack.labels.resultDisplays.resultDisplay";
     for (std::int32_t box = 0; box < 3; ++box) {
@@ -152,7 +68,7 @@ void expectTheResultsOfASplitBoxSideBySide(BlackJackLayout& table)
 
 // A stack spreads an amount over one place per denomination it needs; with fewer places than
 // denominations some amount falls back to one mixed stack, with an error in the log.
-void expectAPlaceForEachDenominationOnEveryStack(BlackJackLayout& table)
+void expectAPlaceForEachDenominationOnEveryStack(GeneratedLayout& table)
 {
     std::vector<std::string> stacks;
     for (std::int32_t box = 0; box < 3; ++box) {
@@ -174,7 +90,7 @@ void expectAPlaceForEachDenominationOnEveryStack(BlackJackLayout& table)
 // One set, made once: each generation takes seconds.
 TEST(DatagenBlackJackLayout, KeepsTheTablesPartsOnTheScreenAndApart)
 {
-    BlackJackLayout table;
+    GeneratedLayout table(kConfigurations, "");
     expectTheButtonsOnTheScreen(table);
     expectThePointerClearOfTheDealersTotal(table);
     expectTheResultsOfASplitBoxSideBySide(table);

@@ -1,34 +1,28 @@
 // The generated roulette table read back with the client's configuration store and image reader:
 // the wheel chain's tables against a real double-zero wheel and against the chain's own
 // pictures, and the bet spots against the server's layout.
-#include "DataSet.h"
+#include "GeneratedLayout.h"
 #include "RouletteLayout.h"
 #include "RouletteWheel.h"
-#include "base/ConfigStore.h"
-#include "platform/PngReader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 #include <map>
 #include <numbers>
 #include <optional>
 #include <ostream>
 #include <set>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using datagen_test::Area;
+using datagen_test::GeneratedLayout;
 using kelvary::RouletteLayout;
 using kelvary::RouletteWheel;
 using zvt::platform::PngImage;
@@ -39,27 +33,6 @@ constexpr std::array<std::int32_t, kPockets> kWheel{
     37, 28, 9,  26, 30, 11, 7, 20, 32, 17, 5, 22, 34, 15, 3, 24, 36, 13, 1,
     38, 27, 10, 25, 29, 12, 8, 19, 31, 18, 6, 21, 33, 16, 4, 23, 35, 14, 2};
 constexpr double kStep = 2 * std::numbers::pi / kPockets;
-
-struct Area {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-
-    bool contains(std::int32_t px, std::int32_t py) const
-    {
-        return px >= x && py >= y && px < x + width && py < y + height;
-    }
-    bool overlaps(const Area& other) const
-    {
-        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Area& area)
-{
-    return out << area.width << "x" << area.height << " at " << area.x << "," << area.y;
-}
 
 enum class Shade {
     Red,
@@ -200,69 +173,6 @@ CloseUpPockets pocketsAroundTheBall(const PngImage& image)
     return {nextPocket(image, x, y, -1, under), under, nextPocket(image, x, y, 1, under)};
 }
 
-// The whole set made into a fresh directory with the roulette configuration loaded as the client
-// loads it; the directory goes with it.
-class RouletteTable {
-public:
-    RouletteTable() : directory_(freshDirectory())
-    {
-        datagen::DataSet(directory_).generate();
-        const fs::path previous = fs::current_path();
-        fs::current_path(directory_);
-        store_.load("Roulette");
-        fs::current_path(previous);
-    }
-    ~RouletteTable()
-    {
-        std::error_code ignored;
-        fs::remove_all(directory_, ignored);
-    }
-    RouletteTable(const RouletteTable&) = delete;
-    RouletteTable& operator=(const RouletteTable&) = delete;
-
-    std::int32_t number(const std::string& key)
-    {
-        std::int32_t value = 0;
-        EXPECT_TRUE(store_.getInt("Roulette." + key, "", value)) << key;
-        return value;
-    }
-    Area boundsOf(const std::string& component)
-    {
-        const std::string c = component + ".Component.";
-        return {number(c + "x"), number(c + "y"), number(c + "width"), number(c + "height")};
-    }
-    PngImage image(const std::string& key)
-    {
-        const char* file = nullptr;
-        EXPECT_TRUE(store_.lookup("Roulette." + key, "", &file)) << key;
-        std::ifstream in(directory_ / (file == nullptr ? "" : file), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        return zvt::platform::PngReader::read(bytes).value_or(PngImage{});
-    }
-    PngImage frame(const std::string& animation, std::int32_t index)
-    {
-        return image(animation + ".Animation.FrameBitmaps(" + std::to_string(index) + ").Bitmap.file");
-    }
-    std::string text(const std::string& key)
-    {
-        const char* value = nullptr;
-        EXPECT_TRUE(store_.lookup("Roulette." + key, "", &value)) << key;
-        return value == nullptr ? "" : value;
-    }
-
-private:
-    static fs::path freshDirectory()
-    {
-        std::string pattern = (fs::temp_directory_path() / "datagen-roulette-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        return pattern;
-    }
-
-    fs::path directory_;
-    zvt::ConfigStore store_;
-};
-
 std::string t(std::int32_t n) { return ".T" + std::to_string(n); }
 
 // Where the chain puts number n, by its tables.
@@ -272,7 +182,7 @@ struct Landing {
     std::int32_t closeUp;  // the final close-up frame
 };
 
-Landing landingOf(RouletteTable& table, std::int32_t n)
+Landing landingOf(GeneratedLayout& table, std::int32_t n)
 {
     return {table.number("BallInsideAnimStuff" + t(n) + ".VAL"), table.number("FullWheelAnimStuff" + t(n) + ".VAL"),
             table.number("CloseUpBallAnimStuff" + t(n) + ".VAL")};
@@ -280,7 +190,7 @@ Landing landingOf(RouletteTable& table, std::int32_t n)
 
 // The ball vanishes at one step and every number's pocket stands there in its wheel frame; the
 // close-up ends on the same pocket.
-void expectTheChainsTablesToFollowTheWheel(RouletteTable& table)
+void expectTheChainsTablesToFollowTheWheel(GeneratedLayout& table)
 {
     const Landing first = landingOf(table, 1);
     const std::int32_t landing = (first.inside + first.wheel) % kPockets;
@@ -305,7 +215,7 @@ void expectTheChainsTablesToFollowTheWheel(RouletteTable& table)
 
 // What the player sees at the end of the chain for every number: its colour under the cover,
 // the inside ball there, the close-up's ball in a pocket of its colour, the marker on its box.
-void expectThePicturesToShowEveryNumber(RouletteTable& table)
+void expectThePicturesToShowEveryNumber(GeneratedLayout& table)
 {
     const Landing first = landingOf(table, 1);
     const std::int32_t landing = (first.inside + first.wheel) % kPockets;
@@ -343,7 +253,7 @@ struct Spot {
     std::int32_t chipY = 0;
 };
 
-std::vector<Spot> spotsOf(RouletteTable& table)
+std::vector<Spot> spotsOf(GeneratedLayout& table)
 {
     const PngImage chip = table.image(table.text("PlacedChipNames(0).PCNames.TEXT") + ".Bitmap.file");
     std::vector<Spot> spots{{}};
@@ -391,7 +301,7 @@ void expectInLineWithItsNumbers(const std::vector<Spot>& spots, std::int32_t s, 
 
 // A click on a spot's chips reaches that spot; a spot between boxes lies over the numbers it
 // pays for, and over all of them when it sits where they meet (a split, a corner).
-void expectTheSpotsWhereTheServerPaysThem(RouletteTable& table)
+void expectTheSpotsWhereTheServerPaysThem(GeneratedLayout& table)
 {
     const std::vector<Spot> spots = spotsOf(table);
     for (std::int32_t s = RouletteLayout::FIRST_SPOT; s <= RouletteLayout::LAST_SPOT; ++s) {
@@ -427,7 +337,7 @@ void expectTheSpotsWhereTheServerPaysThem(RouletteTable& table)
 // One set, made once: each generation takes seconds.
 TEST(DatagenRouletteLayout, LandsTheBallOnTheNumberAndPlacesTheSpotsOnTheLayout)
 {
-    RouletteTable table;
+    GeneratedLayout table({"Roulette"}, "Roulette.");
     expectTheChainsTablesToFollowTheWheel(table);
     expectThePicturesToShowEveryNumber(table);
     expectTheSpotsWhereTheServerPaysThem(table);

@@ -1,30 +1,23 @@
 // The generated sic bo table read back with the client's configuration store and image reader:
 // its positions against the engine's bets, its chip places against its click areas, and its
 // dice pictures against every throw the engine can make.
-#include "DataSet.h"
+#include "GeneratedLayout.h"
 #include "SBPaytable.h"
-#include "base/ConfigStore.h"
-#include "platform/PngReader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <ostream>
+#include <cstdint>
 #include <set>
-#include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
 namespace {
 
-namespace fs = std::filesystem;
+using datagen_test::Area;
+using datagen_test::GeneratedLayout;
 using zvt::platform::PngImage;
 
 constexpr std::int32_t kPositions = 50;
@@ -32,99 +25,7 @@ constexpr std::int32_t kTypes = 7;
 constexpr std::int32_t kFaces = 6;
 constexpr std::array<char, 3> kDice{'A', 'B', 'C'};
 
-struct Area {
-    std::int32_t x = 0;
-    std::int32_t y = 0;
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-
-    bool overlaps(const Area& other) const
-    {
-        return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
-    }
-    bool inside(const Area& other) const
-    {
-        return x >= other.x && y >= other.y && x + width <= other.x + other.width &&
-               y + height <= other.y + other.height;
-    }
-};
-
-std::ostream& operator<<(std::ostream& out, const Area& area)
-{
-    return out << area.width << "x" << area.height << " at " << area.x << "," << area.y;
-}
-
 std::string position(std::int32_t number) { return ".T" + std::to_string(number); }
-
-// The whole set made into a fresh directory with the sic bo configuration loaded as the client
-// loads it; the directory goes with it.
-class SicboTable {
-public:
-    SicboTable() : directory_(freshDirectory())
-    {
-        datagen::DataSet(directory_).generate();
-        const fs::path previous = fs::current_path();
-        fs::current_path(directory_);
-        store_.load("Sicbo");
-        fs::current_path(previous);
-    }
-    ~SicboTable()
-    {
-        std::error_code ignored;
-        fs::remove_all(directory_, ignored);
-    }
-    SicboTable(const SicboTable&) = delete;
-    SicboTable& operator=(const SicboTable&) = delete;
-
-    std::int32_t number(const std::string& key)
-    {
-        std::int32_t value = 0;
-        EXPECT_TRUE(store_.getInt("Sicbo." + key, "", value)) << key;
-        return value;
-    }
-    std::pair<std::int32_t, std::int32_t> pair(const std::string& key)
-    {
-        return {number(key + ".VAL1"), number(key + ".VAL2")};
-    }
-    Area boundsOf(const std::string& component)
-    {
-        const std::string c = component + ".Component.";
-        return {number(c + "x"), number(c + "y"), number(c + "width"), number(c + "height")};
-    }
-    PngImage picture(const std::string& component)
-    {
-        const char* file = nullptr;
-        EXPECT_TRUE(store_.lookup("Sicbo." + component + ".Bitmap.file", "", &file)) << component;
-        std::ifstream in(directory_ / (file == nullptr ? "" : file), std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-        return zvt::platform::PngReader::read(bytes).value_or(PngImage{});
-    }
-    // A picture shows at its configured place in the size of its bitmap.
-    Area pictureArea(const std::string& component)
-    {
-        const PngImage image = picture(component);
-        const std::string c = component + ".Component.";
-        return {number(c + "x"), number(c + "y"), image.width, image.height};
-    }
-    std::string text(const std::string& key)
-    {
-        const char* value = nullptr;
-        EXPECT_TRUE(store_.lookup("Sicbo." + key, "", &value)) << key;
-        return value == nullptr ? "" : value;
-    }
-
-private:
-    static fs::path freshDirectory()
-    {
-        std::string pattern = (fs::temp_directory_path() / "datagen-sicbo-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("mkdtemp failed");
-        return pattern;
-    }
-
-    fs::path directory_;
-    zvt::ConfigStore store_;
-};
 
 // The spots of a die: 4-connected groups of opaque pixels that are dark or red, which the
 // ivory face, its grey edge and its translucent shadow are not.
@@ -168,7 +69,7 @@ std::int32_t pipsOf(const PngImage& image)
 
 // Every (type, spot) the engine takes stands on exactly one position, and a reply's bet is
 // found by searching its type's range: each type's positions are exactly that range.
-void expectEveryBetOfTheEngineOnOnePositionInItsTypesRange(SicboTable& table)
+void expectEveryBetOfTheEngineOnOnePositionInItsTypesRange(GeneratedLayout& table)
 {
     std::set<std::pair<std::int32_t, std::int32_t>> valid;
     for (std::int32_t type = 0; type <= kTypes + 1; ++type) {
@@ -198,7 +99,7 @@ void expectEveryBetOfTheEngineOnOnePositionInItsTypesRange(SicboTable& table)
 
 // The stakes are split into outside (the even-money small and big) and inside (all the rest):
 // each position counts in exactly one of the three ranges.
-void expectEachPositionCountedOnceAsInsideOrOutside(SicboTable& table)
+void expectEachPositionCountedOnceAsInsideOrOutside(GeneratedLayout& table)
 {
     const std::string stuff = "InvisibleChipStuff.";
     const std::array<std::pair<std::int32_t, std::int32_t>, 3> ranges{
@@ -218,7 +119,7 @@ void expectEachPositionCountedOnceAsInsideOrOutside(SicboTable& table)
 
 // A position's first chip lies within its click area; the areas share no pixel, so that no click
 // depends on their layers, and stay above the control row, whose Gamebar would take their clicks.
-void expectTheChipsInsideTheirClickAreasApartAndAboveTheControls(SicboTable& table)
+void expectTheChipsInsideTheirClickAreasApartAndAboveTheControls(GeneratedLayout& table)
 {
     const PngImage chip = table.picture(table.text("PlacedChipNames(0).PCNames.TEXT"));
     ASSERT_GT(chip.width, 0);
@@ -240,7 +141,7 @@ void expectTheChipsInsideTheirClickAreasApartAndAboveTheControls(SicboTable& tab
 
 // Whatever the dice show, the three pictures shown are those faces, in the close-up, apart from
 // each other and from the total written below them.
-void expectEveryThrowShownInTheCloseUp(SicboTable& table)
+void expectEveryThrowShownInTheCloseUp(GeneratedLayout& table)
 {
     const Area closeUp = table.pictureArea("SicboShakerCloseUp");
     const Area total = table.boundsOf("ShakerCloseUpTextButton");
@@ -279,7 +180,7 @@ void expectEveryThrowShownInTheCloseUp(SicboTable& table)
 // One set, made once: each generation takes seconds.
 TEST(DatagenSicboLayout, StandsForTheEnginesBetsAndShowsEveryThrow)
 {
-    SicboTable table;
+    GeneratedLayout table({"Sicbo"}, "Sicbo.");
     expectEveryBetOfTheEngineOnOnePositionInItsTypesRange(table);
     expectEachPositionCountedOnceAsInsideOrOutside(table);
     expectTheChipsInsideTheirClickAreasApartAndAboveTheControls(table);

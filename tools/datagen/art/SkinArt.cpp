@@ -215,4 +215,17 @@ std::string SkinArt::rule(FileStore& files, std::string_view base, int width) co
     return name;
 }
 
+Canvas SkinArt::toolbarPlate(Size size)
+{
+    Canvas canvas(size.width, size.height);
+    cairo_t* cr = canvas.cr();
+    shapes::roundedRectangle(cr, 0.5, 0.5, size.width - 1, size.height - 1, 8);
+    shapes::setColour(cr, Colour::hex(0x0B0E13, 190));
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, 1.0);
+    shapes::setColour(cr, theme::kGold.withAlpha(190));
+    cairo_stroke(cr);
+    return canvas;
+}
+
 }  // namespace datagen

@@ -50,6 +50,8 @@ public:
     enum class Look { Up, Down, Disabled, Glow, GlowDown };
     Canvas button(SkinTheme theme, Size size, Look look) const;
     Canvas panelPicture(Panel panel) const;
+    // The smoked, gold-edged plate behind a table's toolbar.
+    static Canvas toolbarPlate(Size size);
 
     static Insets panelInsets(Panel panel);
 };

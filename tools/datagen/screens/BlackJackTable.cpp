@@ -358,19 +358,6 @@ FrameArt sevens(FileStore& files, const Lettering& lettering)
     return art;
 }
 
-std::string toolbarBackground(FileStore& files, std::string_view name, Size size)
-{
-    Canvas canvas(size.width, size.height);
-    cairo_t* cr = canvas.cr();
-    shapes::roundedRectangle(cr, 0.5, 0.5, size.width - 1, size.height - 1, 8);
-    shapes::setColour(cr, Colour::hex(0x0B0E13, 190));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.0);
-    shapes::setColour(cr, theme::kGold.withAlpha(190));
-    cairo_stroke(cr);
-    return store(files, name, canvas);
-}
-
 // ---- Keys -----------------------------------------------------------------------------------
 
 struct Writer {
@@ -580,7 +567,7 @@ ButtonBarKeys toolbar(FileStore& files, std::string_view name, Rect bounds, int 
             .hideTime = hideTime,
             .method = TransitionMethod::SlideByValue,
             .slideValue = kScreenHeight - bounds.y,
-            .background = {{toolbarBackground(files, name, bounds.size()), bounds.size()}},
+            .background = {{store(files, name, SkinArt::toolbarPlate(bounds.size())), bounds.size()}},
             .slider = {.bounds = {0, 0, 0, 0}},
             .container = {.bounds = {kPadding, (bounds.height - 32) / 2, bounds.width - 2 * kPadding, 32}}};
 }

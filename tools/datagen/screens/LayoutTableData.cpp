@@ -211,19 +211,6 @@ void gamebarButtons(const Writer& out, const ControlRow& row)
     outline(out, "Gamebarlastbetbutton", kActionButton);
 }
 
-std::string barBackground(const Writer& out, std::string_view name, Size size)
-{
-    Canvas canvas(size.width, size.height);
-    cairo_t* cr = canvas.cr();
-    shapes::roundedRectangle(cr, 0.5, 0.5, size.width - 1, size.height - 1, 8);
-    shapes::setColour(cr, Colour::hex(0x0B0E13, 190));
-    cairo_fill_preserve(cr);
-    cairo_set_line_width(cr, 1.0);
-    shapes::setColour(cr, theme::kGold.withAlpha(190));
-    cairo_stroke(cr);
-    return out.store(name, canvas);
-}
-
 // A bar around `held`, whose box holds the bar's buttons at the place of `held`; it slides down
 // off the screen.
 void bar(const Writer& out, std::string_view name, std::string_view file, Rect held)
@@ -234,7 +221,7 @@ void bar(const Writer& out, std::string_view name, std::string_view file, Rect h
                        .hideTime = 300,
                        .method = TransitionMethod::SlideByValue,
                        .slideValue = kScreenHeight - bounds.y,
-                       .background = {{barBackground(out, file, bounds.size()), bounds.size()}},
+                       .background = {{out.store(file, SkinArt::toolbarPlate(bounds.size())), bounds.size()}},
                        .slider = {.bounds = {0, 0, 0, 0}},
                        .container = {.bounds = {held.x - bounds.x, held.y - bounds.y, held.width, held.height}},
                        .showSound = out.studio.sounds.whoosh});
