@@ -41,10 +41,10 @@ LayoutRound::LayoutRound(TableServices& services, LayoutView& view, const Layout
 void LayoutRound::start(LayoutStart mode)
 {
     if (mode == LayoutStart::SavedGame) {
-        send(mms::MMSOutgoingMessage(mms::VEXO_FinishSavedGame, mms::STATUS_REQUEST));
+        services_.send(mms::MMSOutgoingMessage(mms::VEXO_FinishSavedGame, mms::STATUS_REQUEST));
         return;
     }
-    send(*game_.startMessage(settings_.version, settings_.revision));
+    services_.send(*game_.startMessage(settings_.version, settings_.revision));
 }
 
 void LayoutRound::handleMessage(const mms::MMSIncomingMessage& received)
@@ -91,7 +91,7 @@ void LayoutRound::onGameMessage(mms::MMSIncomingMessage& message)
         startAcknowledged_ = true;
         mms::MMSOutgoingMessage request(mms::VEXO_BetLimits, mms::STATUS_REQUEST);
         request.writeInt(0).writeInt(0).writeShort(game_.gameNumber()).writeShort(0).writeShort(0).writeShort(0);
-        send(request);
+        services_.send(request);
     } else if (code == game_.roundCode() && phase_ == LayoutPhase::ActionSent) {
         onResult(message);
     } else if (code == game_.endRoundCode()) {
@@ -109,7 +109,8 @@ void LayoutRound::onNak(mms::MMSIncomingMessage& message)
         return;
     }
     report("handleMMSEvent: " + std::string(game_.name()) + ". NAK. Printed by Client.");
-    if (phase_ != LayoutPhase::ActionSent || lastSentCode_ != game_.roundCode())
+    // Nothing else is sent while a spin is out: a refusal now is the spin's.
+    if (phase_ != LayoutPhase::ActionSent)
         return;
     if (message.getPartCount() == 0) {
         report("Empty NAK'd StartRound - can only assume not enough vchips.");
@@ -250,7 +251,7 @@ void LayoutRound::act()
         message.endPart();
         game_.writeBet(message, bet);
     }
-    send(message);
+    services_.send(message);
 }
 
 void LayoutRound::repeatLastBet()
@@ -344,16 +345,6 @@ void LayoutRound::sendCode(std::int32_t code)
 {
     mms::MMSOutgoingMessage message(mms::VEXO_GameSpecific, mms::STATUS_REQUEST);
     message.writeInt(code);
-    send(message);
-}
-
-void LayoutRound::send(const mms::MMSOutgoingMessage& message)
-{
-    lastSentCode_ = game_.startCode();
-    if (message.getType() == mms::VEXO_GameSpecific && message.getPartCount() > 0) {
-        mms::MMSIncomingMessage in(message.getType(), message.getStatus(), {message.getPart(0)});
-        lastSentCode_ = in.readInt();
-    }
     services_.send(message);
 }
 

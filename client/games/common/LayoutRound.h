@@ -79,7 +79,6 @@ private:
     void afterChipChange(LayoutClick click);
     bool actionAllowed() const;
     void endRoundOnServer();
-    void send(const mms::MMSOutgoingMessage& message);
     void sendCode(std::int32_t code);
     void report(const std::string& text);
 
@@ -97,7 +96,6 @@ private:
     std::int32_t win_ = 0;
     bool hadStake_ = false;
     bool startAcknowledged_ = false;
-    std::int32_t lastSentCode_ = 0;
     std::uint32_t round_ = 0;
     std::uint32_t savedRound_ = 0;
     std::optional<LayoutResult> result_;

@@ -76,10 +76,6 @@ void LayoutScreen::buildBars()
     widgets_.add(bars_.continueBar(), widgets_.number("GamebarStuff.CLICKTOCONTINUESEQ.VAL", barDepth));
     bars_.continueBar().show(false);
     bars_.continueButton().actionEvents().addListener(*this);
-    for (std::size_t chip = 0; chip < gamebar_->denominations().size(); ++chip) {
-        if (zvt::Button* button = gamebar_->chipButton(chip))
-            button->actionEvents().addListener(*this);
-    }
 }
 
 void LayoutScreen::moveChipsToChipBar()
@@ -96,6 +92,7 @@ void LayoutScreen::moveChipsToChipBar()
     for (zvt::Button* chip : chips) {
         gamebar_->removeChild(*chip);
         row.addChild(*chip);
+        chip->actionEvents().addListener(*this);
     }
 }
 

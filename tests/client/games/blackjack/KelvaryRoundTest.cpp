@@ -1,6 +1,7 @@
 // The table's round against the real `kelvary -` over its pipes, with stacked shoes: what the
 // round sends is what the server's blackjack game accepts, and the money comes out right.
 #include "RoundTestSupport.h"
+#include "ServerForwarding.h"
 
 #include "BJMessages.h"
 #include "FrameClient.h"
@@ -19,19 +20,7 @@ using namespace blackjack_test;
 constexpr std::int32_t kStartBalance = 500000;
 constexpr std::int32_t kBet = 1000;
 
-// Sends what the round sends to the server, and records it.
-class ServerServices : public RecordingServices {
-public:
-    explicit ServerServices(testing_support::FrameClient& client) : client_(client) {}
-    void send(const mms::MMSOutgoingMessage& message, tabrina::Answer answer) override
-    {
-        RecordingServices::send(message, answer);
-        client_.send(message);
-    }
-
-private:
-    testing_support::FrameClient& client_;
-};
+using ServerServices = table_test::ServerForwarding<RecordingServices>;
 
 class KelvaryRoundTest : public testing::Test {
 protected:

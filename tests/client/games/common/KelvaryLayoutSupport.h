@@ -3,6 +3,7 @@
 #include "FrameClient.h"
 #include "LayoutTestSupport.h"
 #include "RouletteMaxBetRule.h"
+#include "ServerForwarding.h"
 
 #include <chrono>
 #include <functional>
@@ -55,18 +56,7 @@ public:
     std::int32_t balance() const { return balance_; }
 
 private:
-    class ServerServices : public LayoutServices {
-    public:
-        explicit ServerServices(testing_support::FrameClient& client) : client_(client) {}
-        void send(const mms::MMSOutgoingMessage& message, tabrina::Answer answer) override
-        {
-            LayoutServices::send(message, answer);
-            client_.send(message);
-        }
-
-    private:
-        testing_support::FrameClient& client_;
-    };
+    using ServerServices = ServerForwarding<LayoutServices>;
 
     static tabrina::LayoutSettings settings(std::int32_t maxTryOuts)
     {

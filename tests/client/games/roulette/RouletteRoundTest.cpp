@@ -153,8 +153,9 @@ TEST_F(RouletteRoundTest, AnEmptyTableSpinsOnlyTheAllowedTryOuts)
     }
     EXPECT_EQ(services_.takeCodes(), (std::vector<std::int32_t>{kRound, kEndRound, kRound, kEndRound}));
     for (const SentMessage& sent : services_.sent) {
-        if (sent.code() == kRound)
+        if (sent.code() == kRound) {
             EXPECT_EQ(sent.parts.size(), 1U);
+        }
     }
     EXPECT_EQ(round_.tryOuts(), 3);
     EXPECT_EQ(services_.messages.back(), "Place your bets");  // the refused click says why
